@@ -33,6 +33,7 @@ public:
     }
     void pause() const { setPaused(true); }
     void resume() const { setPaused(false); }
+    bool isFor(const Activity& other) const { return activity.lock().get() == &other; }
 
 private:
     void setPaused(bool isPaused) const {
