@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/display/group.h"
+#include "platform/display/input.h"
+#include "platform/display/library.h"
+#include "platform/display/viewport.h"
+
+namespace varnholt {
+
+class Fonts;
+
+struct RenderStats {
+    int drawCalls = 0;
+    int triangles = 0;
+    std::size_t textureBytes = 0;
+    /// Spent walking the tree and filling buffers; the graphics driver's time is not in it.
+    Millis ownTime{0};
+};
+
+/// The display tree and all that serves it. It needs an OpenGL context only from the first
+/// `render` or `capture` on, and must outlive every Handle.
+class Display {
+public:
+    Display(Scheduler& scheduler, const Files& files);
+    ~Display();
+
+    /// The root of the tree, in content units.
+    Group& stage() const { return *root; }
+    Input& input() { return inputs; }
+    Library& library() { return resources; }
+    Scheduler& scheduler() const { return timeLine; }
+    Fonts& fonts() const { return *typefaces; }
+    /// Picks the forms of characters that Japanese and Korean write differently.
+    void setLanguage(std::string_view code);
+
+    const Viewport& viewport() const { return view; }
+    void resize(int pixelWidth, int pixelHeight);
+    Signal<> resized;
+
+    /// Ends the transitions with this tag where they are.
+    void cancelTransitions(std::string_view tag);
+
+    /// Draws `area` of what is in `group` (in the group's own coordinates; the group's own
+    /// transform, alpha and visibility aside) into a picture, now. This is also the canvas:
+    /// compose in a group, capture it, remove the group.
+    PicturePtr capture(Group& group, Box area, double pixelsPerUnit, Colour background = clear);
+    /// One object as it stands on the screen, over the whole screen at its real resolution.
+    PicturePtr captureOnScreen(Node& node, Colour background = black);
+    PicturePtr captureScreen() { return captureOnScreen(*root); }
+
+    /// Draws the stage into the window.
+    void render();
+    /// Frees what was removed during the frame.
+    void endFrame();
+
+    /// Of the last `render` or capture.
+    RenderStats renderStats() const;
+    /// Objects in memory.
+    std::size_t nodeCount() const { return nodes; }
+
+private:
+    friend class Emitter;
+    friend class Node;
+
+    static constexpr Colour clear{0, 0, 0, 0};
+    static constexpr Colour black{0, 0, 0, 1};
+
+    Painter& painter();
+    Transform contentToPixels() const;
+
+    Scheduler& timeLine;
+    Library resources;
+    std::unique_ptr<Fonts> typefaces;
+    std::unique_ptr<Painter> gl;
+    Viewport view;
+    std::size_t nodes = 0;
+    /// Seeds the emitters, so that particles never draw on the game's random numbers.
+    std::uint64_t emittersMade = 0;
+    std::vector<Node*> removed;
+    std::map<std::string, Scope, std::less<>> tagged;
+    Handle<Group> root;
+    Input inputs;
+};
+
+}  // namespace varnholt

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/display/image.h"
+#include "platform/display/text.h"
+
+namespace varnholt {
+
+/// Holds other objects, drawn first to last, and hands its transform and alpha down to them. A
+/// widget derives from it, takes the Display first in its constructor, and is made with `add`.
+class Group : public Node {
+public:
+    explicit Group(Display& display) : Node(display) {}
+
+    /// Makes a T(display, arguments...) on top of the others.
+    template <class T, class... Arguments>
+    Handle<T> add(Arguments&&... arguments) {
+        const Handle<T> made = new T(display(), std::forward<Arguments>(arguments)...);
+        adopt(*made);
+        return made;
+    }
+
+    Handle<Group> addGroup(Vec2 position = {});
+    Handle<Rect> addRect(Vec2 centre, Vec2 size, Paint fill = {}, double cornerRadius = 0);
+    Handle<Circle> addCircle(Vec2 centre, double radius, Paint fill = {});
+    Handle<Polygon> addPolygon(Vec2 position, std::vector<Vec2> corners, Paint fill = {});
+    Handle<Line> addLine(std::vector<Vec2> points, double strokeWidth = 1, Colour colour = {});
+    Handle<Text> addText(std::string text, Vec2 position, TextStyle style);
+    /// Without a size, at the picture's natural one. A missing picture leaves an empty image.
+    Handle<Image> addImage(PicturePtr picture, Vec2 centre = {}, std::optional<Vec2> size = {});
+    Handle<Image> addImage(std::string_view file, Vec2 centre = {}, std::optional<Vec2> size = {});
+    Handle<Sprite> addSprite(SheetPtr sheet, Sequence sequence);
+    Handle<Emitter> addEmitter(std::string_view effectFile, Vec2 position = {});
+
+    /// Moves an object here, on top; its x and y stay as they are. Ignores a removed one.
+    void insert(const Handle<Node>& child);
+    /// The same, with `below` children beneath it.
+    void insert(std::size_t below, const Handle<Node>& child);
+    /// The same, at its place by `z` among children that are in ascending `z`.
+    void insertByDepth(const Handle<Node>& child);
+    void sortByDepth();
+    /// Removes all children, the last first.
+    void clear();
+
+    std::size_t numChildren() const { return slots.size() - gaps; }
+    /// From 0 at the bottom; empty when there is none.
+    Handle<Node> child(std::size_t index) const;
+    /// A copy, so the children may change while it is walked.
+    std::vector<Handle<Node>> children() const;
+
+    std::optional<Box> localBounds() const override;
+    Group* asGroup() final { return this; }
+
+protected:
+    void draw(Painter& painter, const Transform& toPixels, double opacity) override;
+
+private:
+    friend class Input;
+    friend class Node;
+
+    void adopt(Node& child);
+    bool takeFromParent(const Handle<Node>& child);
+    void attach(std::size_t below, Node& child);
+    void detach(Node& child);
+    void closeGaps() const;
+    void renumber() const;
+
+    /// A child that leaves only empties its slot, so that leaving a huge layer takes no time.
+    mutable std::vector<Node*> slots;
+    mutable std::size_t gaps = 0;
+};
+
+}  // namespace varnholt

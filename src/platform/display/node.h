@@ -1,0 +1,109 @@
+#pragma once
+
+#include "platform/display/touch.h"
+#include "platform/display/transform.h"
+#include "platform/display/transition.h"
+#include "platform/time/scope.h"
+
+namespace varnholt {
+
+class Painter;
+
+/// Lets an object show, and take touches, only where the picture is bright.
+struct Mask {
+    PicturePtr picture;
+    /// Where the picture lies, in the object's own coordinates.
+    Box box;
+};
+
+/// An object of the display tree. Make one with the `add` functions of its parent Group.
+class Node : public Counted {
+public:
+    double x = 0;
+    double y = 0;
+    double xScale = 1;
+    double yScale = 1;
+    /// Degrees, clockwise.
+    double rotation = 0;
+    double alpha = 1;
+    /// The depth key of `Group::insertByDepth`.
+    double z = 0;
+    bool isVisible = true;
+    /// Takes touches even while it is invisible or at alpha 0.
+    bool isHitTestable = false;
+
+    Vec2 position() const { return {x, y}; }
+    void setPosition(Vec2 position);
+    void setScale(double scale) { xScale = yScale = scale; }
+
+    Display& display() const { return *owner; }
+    /// Null for the stage and for a removed object.
+    Group* parent() const { return holder; }
+    void toFront();
+    void toBack();
+    /// Its listeners, timers and transitions end at once; its memory goes with the frame.
+    void remove() final;
+
+    /// What it covers in its own coordinates. For a group: all that is in it, visible or not.
+    virtual std::optional<Box> localBounds() const = 0;
+    /// The same in its parent's coordinates, and on the screen.
+    Box bounds() const;
+    Box contentBounds() const;
+    Transform transform() const;
+    Transform contentTransform() const;
+    Vec2 localToContent(Vec2 point) const { return contentTransform()(point); }
+    Vec2 contentToLocal(Vec2 point) const { return contentTransform().inverse()(point); }
+
+    /// Sets the listener; null takes it away. A group hears the touches on all that is in it.
+    void onTouch(TouchHandler handler);
+    /// A touch that ends about where it began is a tap too, whoever handled it as a touch.
+    void onTap(TouchHandler handler);
+    /// Hears the wheel while it, or something in it, is the topmost object that takes touches.
+    void onWheel(WheelHandler handler);
+    /// Lets no touch or tap through to what lies beneath.
+    void swallowTouches();
+
+    /// A null picture takes the mask away. Of nested masks only the innermost is drawn.
+    void setMask(PicturePtr picture, Box box);
+    /// Cuts off all outside `box`, which must stay upright on the screen.
+    void setClip(std::optional<Box> box);
+    const Mask* mask() const;
+    const Box* clip() const;
+
+    Task to(Transition transition);
+    void cancelTransitions();
+    /// For timers and listeners that shall end when the object is removed.
+    Scope& scope();
+
+    virtual Group* asGroup() { return nullptr; }
+
+protected:
+    explicit Node(Display& display);
+    ~Node() override;
+
+    /// Draws the object alone; `toPixels` and `opacity` include its own.
+    virtual void draw(Painter& painter, const Transform& toPixels, double opacity) = 0;
+    /// Whether a touch at this point of its own coordinates lands on it.
+    virtual bool covers(Vec2 point) const;
+    /// At the end of the frame of its removal: let go of all that may hold other objects.
+    virtual void dispose();
+
+private:
+    friend class Display;
+    friend class Group;
+    friend class Input;
+    friend class Painter;
+
+    /// What few objects have, kept apart so that the many stay small.
+    struct Extras;
+    Extras& extras();
+    void markRemoved();
+
+    Display* owner;
+    Group* holder = nullptr;
+    /// Where it last stood among its parent's children.
+    std::size_t slot = 0;
+    std::unique_ptr<Extras> rare;
+};
+
+}  // namespace varnholt

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/maths.h"
+
+namespace varnholt {
+
+/// An affine map of the plane: (x, y) goes to (a x + c y + tx, b x + d y + ty).
+struct Transform {
+    double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+
+    friend bool operator==(const Transform&, const Transform&) = default;
+    Vec2 operator()(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    /// First `inner`, then this.
+    Transform operator*(const Transform& inner) const {
+        return {a * inner.a + c * inner.b,        b * inner.a + d * inner.b,
+                a * inner.c + c * inner.d,        b * inner.c + d * inner.d,
+                a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
+    }
+
+    bool isUpright() const { return b == 0 && c == 0; }
+    bool isInvertible() const { return a * d != b * c; }
+    Vec2 scale() const {
+        return isUpright() ? Vec2{std::abs(a), std::abs(d)}
+                           : Vec2{std::hypot(a, b), std::hypot(c, d)};
+    }
+    /// The identity when there is no inverse.
+    Transform inverse() const;
+    /// The smallest upright box around the mapped one.
+    Box around(const Box& box) const;
+};
+
+Box unite(const Box& first, const Box& second);
+/// Of no width or height when they do not meet.
+Box intersect(const Box& first, const Box& second);
+
+}  // namespace varnholt

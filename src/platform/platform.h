@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/display/display.h"
+#include "platform/services/services.h"
+
+namespace varnholt {
+
+class Window;
+
+struct WindowOptions {
+    std::string title;
+    /// A resource; may be empty.
+    std::string icon;
+    /// 0 picks a size that suits the desktop; 960 by 540 when headless.
+    int width = 0;
+    int height = 0;
+};
+
+/// Everything that the game stands on, and its main loop. Make it first and destroy it last.
+/// With `ServiceOptions::isHeadless` the window is off screen.
+class Platform {
+    std::unique_ptr<Window> window;
+
+public:
+    /// Throws std::runtime_error with a line for the player when something is not to be had.
+    Platform(const ServiceOptions& serviceOptions, const WindowOptions& windowOptions);
+    ~Platform();
+
+    Services services;
+    Display display;
+
+    /// The window was minimised or is about to close: whatever must not be lost is saved now.
+    Signal<> suspended;
+    Signal<> resumed;
+
+    /// Plays in real time until `requestExit`, the window's close button, SIGTERM or SIGINT.
+    void run();
+    /// Ends the game after this frame. It does not suspend: the caller has saved.
+    void requestExit() { exiting = true; }
+    bool isExiting() const { return exiting; }
+
+    // The steps of `run`, for a driver with a clock of its own.
+    /// One frame without drawing; `feedInput` is called where the window's events would arrive.
+    void step(const Action& feedInput = {});
+    void suspend();
+    void resume();
+    /// Suspends, and gives an upload a moment to finish.
+    void close();
+    bool isSuspended() const { return paused; }
+
+private:
+    void runFrame(Millis elapsed, const Action& feedInput, bool draws);
+    void pumpEvents();
+
+    bool exiting = false;
+    bool paused = false;
+};
+
+}  // namespace varnholt
