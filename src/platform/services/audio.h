@@ -9,6 +9,7 @@
 namespace varnholt {
 
 class Files;
+struct Mixer;
 struct SoundData;
 
 /// A loaded sound, or none. It is released when its last holder, a channel included, lets go.
@@ -32,7 +33,7 @@ public:
     Audio(Scheduler& scheduler, const Files& files, bool useDevice);
     ~Audio();
 
-    /// A short effect, decoded at once. None when the resource is missing or is no sound.
+    /// A short effect, decoded at once. None when the resource is missing or is no MP3 file.
     Sound loadSound(std::string_view name);
     /// Long music, decoded in the background so that no frame waits for it.
     Sound loadStream(std::string_view name);
@@ -72,7 +73,7 @@ private:
     void update(int channel);
 
     const Files& files;
-    bool hasDevice = false;
+    std::shared_ptr<Mixer> mixer;
     std::array<Channel, channelCount + 1> channels;
     Scope scope;
 };

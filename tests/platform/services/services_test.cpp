@@ -1,0 +1,115 @@
+#include "platform/services/noise.h"
+#include "platform/services/services.h"
+#include "support/folders.h"
+
+#include <gtest/gtest.h>
+
+namespace varnholt::test {
+namespace {
+
+/// About a second of silence: 38 empty frames of 1,152 samples at 128 kbit/s.
+std::string silentMp3() {
+    std::string frame("\xFF\xFB\x90\x00", 4);
+    frame.resize(417);
+    std::string file;
+    for (int i = 0; i < 38; ++i)
+        file += frame;
+    return file;
+}
+
+struct AudioTest : testing::TestWithParam<bool> {
+    void SetUp() override {
+        ASSERT_TRUE(replaceFile(folder.path() / "hush.mp3", silentMp3()));
+        ASSERT_TRUE(replaceFile(folder.path() / "junk.mp3", "junk"));
+    }
+
+    int noSoundCard = setenv("SDL_AUDIODRIVER", "dummy", 1);
+    TempFolder folder;
+    Scheduler scheduler;
+    Files files{folder.path(), folder.path()};
+    Audio audio{scheduler, files, GetParam()};
+};
+
+TEST_P(AudioTest, ChannelsAreBusyForTheLengthOfTheirSound) {
+    EXPECT_FALSE(audio.loadSound("absent.mp3") || audio.loadSound("junk.mp3"));
+    const Sound sound = audio.loadSound("hush.mp3");
+    EXPECT_TRUE(audio.play(sound, {.channel = 6}));
+    EXPECT_FALSE(audio.play(sound, {.channel = 6}));
+    EXPECT_TRUE(audio.play(sound, {.channel = 7, .repeats = 1}));
+    scheduler.advanceFrames(900ms);
+    EXPECT_EQ(audio.findFreeChannel(6), 8);
+    scheduler.advanceFrames(200ms);
+    EXPECT_EQ(audio.findFreeChannel(6), 6);
+    EXPECT_EQ(audio.playing(7), "hush.mp3");
+    scheduler.advanceFrames(1s);
+    EXPECT_FALSE(audio.isPlaying(7));
+}
+
+TEST_P(AudioTest, AFadeOutEndsALoopAndKeepsTheVolume) {
+    audio.setVolume(4, 0.25);
+    audio.play(audio.loadStream("hush.mp3"),
+               {.channel = 4, .repeats = Audio::forEver, .fadeIn = 1s});
+    scheduler.advanceFrames(10s);
+    audio.fadeOut(4, 1s);
+    scheduler.advanceFrames(900ms);
+    EXPECT_TRUE(audio.isPlaying(4));
+    scheduler.advanceFrames(200ms);
+    EXPECT_FALSE(audio.isPlaying(4));
+    EXPECT_EQ(audio.volume(4), 0.25);
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutADevice, AudioTest, testing::Bool());
+
+TEST(Clock, AFixedEpochRunsWithTheFrames) {
+    Scheduler scheduler;
+    const Clock clock(scheduler, 1'703'462'399);
+    EXPECT_EQ(clock.format("%F %T", clock.epochSeconds()), "2023-12-24 23:59:59");
+    scheduler.advanceFrames(1s);
+    const Date date = clock.today();
+    EXPECT_EQ(std::tuple(date.year, date.month, date.day, date.weekday),
+              std::tuple(2023, 12, 25, 2));
+}
+
+TEST(Device, OpensOnlyWebAndMailAddresses) {
+    Device device({.store = Store::Amazon, .locale = "pt_BR.UTF-8"});
+    EXPECT_TRUE(device._isAndroid && !device._isSim);
+    EXPECT_EQ(device.language(), "pt");
+    EXPECT_EQ(Device({.locale = "C.UTF-8"}).language(), "en");
+
+    for (const char* address : {"file:///etc/passwd", "--help", "javascript:x", "https://a\nb"})
+        EXPECT_FALSE(device.openURL(address)) << address;
+    device.composeMail("a@b.c", "my suggestions", "x&cc=y\n");
+    EXPECT_EQ(device.opened(),
+              std::vector<std::string>{"mailto:a@b.c?subject=my%20suggestions&body=x%26cc%3Dy%0A"});
+}
+
+TEST(Noise, IsSmoothAndFollowsItsSeed) {
+    const Noise noise(1);
+    EXPECT_EQ(noise.at(3.3, 4.4), Noise(1).at(3.3, 4.4));
+    EXPECT_NE(noise.at(3.3, 4.4), Noise(2).at(3.3, 4.4));
+    for (int step = -300; step < 300; ++step)
+        EXPECT_NEAR(noise.at(step * 0.01, 0.5), noise.at(step * 0.01 + 0.01, 0.5), 0.04);
+}
+
+TEST(StandIns, SignInAndAdvertsAnswerLater) {
+    const TempFolder folder;
+    Services services({.resources = folder.path(), .home = folder.path(), .account = "ann"});
+    Scope scope(services.scheduler);
+    std::string account;
+    services.googleSignIn.signIn([&](const auto& answer) { account = answer.text; });
+    std::vector<AdvertPhase> phases;
+    scope.listen(services.adverts.events, [&](AdvertPhase phase) { phases.push_back(phase); });
+    services.adverts.load("high");
+    EXPECT_TRUE(account.empty() && phases.empty());
+
+    services.scheduler.advanceFrames(1s);
+    services.adverts.show("high", true);
+    services.adverts.show("high", true);
+    services.scheduler.advanceFrames(1s);
+    EXPECT_EQ(account, "ann");
+    using enum AdvertPhase;
+    EXPECT_EQ(phases, (std::vector{Loaded, Completed, Failed}));
+}
+
+}  // namespace
+}  // namespace varnholt::test
