@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <utility>
+
+namespace varnholt {
+
+/// The developers' log. One made without a sink says nothing, which suits most tests.
+class Console {
+public:
+    using Sink = std::function<void(std::string_view line)>;
+
+    Console() = default;
+    explicit Console(Sink sink) : sink(std::move(sink)) {}
+    static Console standardOutput();
+
+    void print(std::string_view line) const {
+        if (sink)
+            sink(line);
+    }
+    /// Switches the output off for the rest of the run.
+    void silence() { sink = nullptr; }
+
+private:
+    Sink sink;
+};
+
+/// Whether console output stays on after start-up: in debug builds and on developers' devices.
+bool keepsConsoleOn(std::string_view deviceID);
+
+}  // namespace varnholt
