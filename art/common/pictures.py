@@ -10,6 +10,7 @@ from scipy.ndimage import distance_transform_edt
 from . import SCRATCH
 
 _FAINTEST_ALPHA = 4
+_BORDER_MARGIN = 16  # an outline is shown 8 units larger than its picture on every side
 _GAP = 2  # clear pixels between the frames of a named sheet
 
 
@@ -65,11 +66,11 @@ def save_named_sheet(frames, path, width=2048, quantise=True):
 
 def save_mask_and_border(solid, mask_path, border_path):
     """The touch mask and the white outline of a picture that was rendered without its shadow."""
-    distance = distance_transform_edt(np.pad(np.asarray(solid)[..., 3] < 128, 1,
-                                             constant_values=True))[1:-1, 1:-1]
-    save_png(Image.fromarray(((distance <= 4) * 255).astype(np.uint8)), mask_path)
-    line = np.clip(5 - distance, 0, 1) * (distance > 0)
-    border = Image.new("RGBA", solid.size, "white")
+    distance = distance_transform_edt(np.pad(np.asarray(solid)[..., 3], _BORDER_MARGIN) < 128)
+    inside = distance[_BORDER_MARGIN:-_BORDER_MARGIN, _BORDER_MARGIN:-_BORDER_MARGIN]
+    save_png(Image.fromarray(((inside <= 4) * 255).astype(np.uint8)), mask_path)
+    line = np.clip(7 - distance, 0, 1) * (distance > 0)
+    border = Image.new("RGBA", line.shape[::-1], "white")
     border.putalpha(Image.fromarray((line * 255).astype(np.uint8)))
     save_png(border, border_path)
 
