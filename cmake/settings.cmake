@@ -2,7 +2,6 @@
 
 set(VARNHOLT_BUILD_CODE "1110" CACHE STRING "Build code, shown beside the version")
 set(VARNHOLT_PACKAGE "example.tolvane.varnholt2" CACHE STRING "The app's package identifier")
-option(VARNHOLT_DEBUG "Debug build: short splash, errors not caught, console output stays on" OFF)
 set(VARNHOLT_DEVELOPER_DEVICES "" CACHE STRING
     "Comma-separated game identifiers on which console output stays on")
 

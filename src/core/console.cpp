@@ -16,9 +16,9 @@ Console Console::standardOutput() {
     });
 }
 
-bool keepsConsoleOn(std::string_view deviceID) {
+bool isDeveloperDevice(std::string_view deviceID) {
     const auto devices = split(settings::developerDevices, ",");
-    return _debug || (!deviceID.empty() && std::ranges::count(devices, deviceID) > 0);
+    return !deviceID.empty() && std::ranges::count(devices, deviceID) > 0;
 }
 
 }  // namespace varnholt

@@ -26,7 +26,7 @@ private:
     Sink sink;
 };
 
-/// Whether console output stays on after start-up: in debug builds and on developers' devices.
-bool keepsConsoleOn(std::string_view deviceID);
+/// Whether the build lists this game identifier as one on which console output stays on.
+bool isDeveloperDevice(std::string_view deviceID);
 
 }  // namespace varnholt

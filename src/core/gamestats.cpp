@@ -1,15 +1,16 @@
 #include "core/gamestats.h"
 
-#include "core/dates.h"
 #include "core/text.h"
+#include "platform/services/clock.h"
 
 namespace varnholt {
 
-void GameStats::logMessage(std::string_view text, double now) {
+void GameStats::logMessage(std::string_view text, const Clock& clock) {
     constexpr std::size_t maxEntries = 150;
     if (text.empty() || text.find("...") != std::string_view::npos)
         return;
-    messageLog.push_back({std::string(text), toLower(localTimeText(now, "%I:%M:%S%p"))});
+    messageLog.push_back(
+        {std::string(text), toLower(clock.format("%I:%M:%S%p", clock.epochSeconds()))});
     if (messageLog.size() > maxEntries)
         messageLog.erase(messageLog.begin(), messageLog.end() - maxEntries);
 }

@@ -5,6 +5,8 @@
 
 namespace varnholt {
 
+class Clock;
+
 /// Where the build menu was when it last closed.
 struct BuildingMenuPlace {
     std::optional<int> lastMenu;
@@ -28,8 +30,8 @@ struct TileSelection {
 /// the requests.
 struct GameStats : Record {
     /// Adds to the advisor's log, which keeps the last 150. Empty texts and texts with "..." are
-    /// left out. `now` is the device clock in epoch seconds.
-    void logMessage(std::string_view text, double now);
+    /// left out.
+    void logMessage(std::string_view text, const Clock& clock);
 
     /// The game clock, in epoch seconds.
     double gameTime = 0;

@@ -53,7 +53,7 @@ const Json& element(const Json& list, std::size_t index) {
 std::optional<double> asNumber(const Json& value) {
     if (value.is_number())
         return value.get<double>();
-    return value.is_string() ? toNumber(value.get_ref<const std::string&>()) : std::nullopt;
+    return value.is_string() ? parseNumber(value.get_ref<const std::string&>()) : std::nullopt;
 }
 
 std::optional<std::string> asText(const Json& value) {

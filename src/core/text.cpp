@@ -2,9 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
-#include <cmath>
-
 namespace varnholt {
 namespace {
 
@@ -17,20 +14,6 @@ std::string shiftLetters(std::string_view text, char from, char to) {
 }
 
 }  // namespace
-
-std::string numberText(double number) {
-    return fmt::format("{:.14g}", number + 0.0);  // Adding 0 turns -0 into 0.
-}
-
-std::optional<double> toNumber(std::string_view text) {
-    const std::string digits = trim(text);
-    const char* end = digits.data() + digits.size();
-    double number = 0;
-    const auto result = std::from_chars(digits.data(), end, number);
-    if (result.ec != std::errc() || result.ptr != end || !std::isfinite(number))
-        return std::nullopt;
-    return number;
-}
 
 std::string left(std::string_view text, std::size_t count) {
     return std::string(text.substr(0, count));

@@ -1,16 +1,12 @@
 #pragma once
 
-#include <optional>
+#include "platform/services/codings.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace varnholt {
-
-/// A number as texts and requests write it: up to 14 significant digits, "12", "1.11", "1e+15".
-std::string numberText(double number);
-/// The finite decimal number that the whole text spells, white space around it aside.
-std::optional<double> toNumber(std::string_view text);
 
 /// The first `count` bytes.
 std::string left(std::string_view text, std::size_t count);

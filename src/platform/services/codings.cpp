@@ -139,7 +139,7 @@ std::string formEncode(std::string_view text) {
 }
 
 std::string numberText(double value) {
-    return fmt::format("{:.14g}", value);
+    return fmt::format("{:.14g}", value + 0.0);  // Adding 0 turns -0 into 0.
 }
 
 std::optional<double> parseNumber(std::string_view text) {
