@@ -1,0 +1,70 @@
+#include "city/model/savedmap.h"
+
+#include "city/model/city.h"
+#include "city/model/land.h"
+#include "city/model/terrain.h"
+#include "core/console.h"
+#include "core/gamestats.h"
+#include "platform/services/files.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+namespace varnholt {
+namespace {
+
+/// Centring then moves the map by whole land areas.
+constexpr std::size_t sideStep = 2 * landAreaSide;
+
+int offsetOf(const SavedMap& map) {
+    return (_maxTilesX - map.side()) / 2;
+}
+
+}  // namespace
+
+std::optional<SavedMap> SavedMap::fromJson(const Json& columns) {
+    const std::size_t side = columns.is_array() ? columns.size() : 0;
+    if (side == 0 || side > largestSide || side % sideStep != 0)
+        return std::nullopt;
+
+    SavedMap map;
+    map.length = static_cast<int>(side);
+    map.records.reserve(side * side);
+    for (const Json& column : columns) {
+        if (!column.is_array() || column.size() != side)
+            return std::nullopt;
+        for (const Json& record : column)
+            map.records.push_back(record.is_string() ? record.get<std::string>() : "1");
+    }
+    return map;
+}
+
+const std::string& SavedMap::record(int x, int y) const {
+    return records.at(static_cast<std::size_t>((x - 1) * length + y - 1));
+}
+
+std::optional<SavedMap> loadStartCity(const Files& files) {
+    return SavedMap::fromJson(parseJson(files.readResource("data/startcity.json").value_or("")));
+}
+
+void buildMap(City& city, const SavedMap& map) {
+    city.clearWorld();
+    readTiles(city, map);
+    if (map.side() != _maxTilesX) {
+        city.console.print(fmt::format("resizing from {0}x{0} to {1}x{1}", map.side(), _maxTilesX));
+        if (map.side() < _maxTilesX)
+            generateRim(city, offsetOf(map));
+    }
+    if (city.gameStats.myMap)
+        resizeUnlockedAreas(city.gameStats.unlockedAreas);
+    city.finishMap();
+}
+
+void readTiles(City& city, const SavedMap& map) {
+    const int offset = offsetOf(map);
+    for (const auto [x, y] : wholeMap.widened(-offset).clipped())
+        city.buildings(x, y) =
+            decodeTile(x, y, map.record(x - offset, y - offset), city.ids, city.gameStats.gameTime);
+}
+
+}  // namespace varnholt
