@@ -1,0 +1,38 @@
+#include "utils/ui/rowlist.h"
+
+namespace varnholt::ui {
+
+RowList::RowList(Display& display, Box frame, double rowHeight)
+    : ScrollView(display, {.frame = frame, .showsBar = true}), rowHeight(rowHeight) {
+    scope().listen(scrolled, [this] { showRowsInView(); });
+}
+
+void RowList::setRows(std::size_t count, DrawRow draw) {
+    content()->clear();
+    rows.assign(count, nullptr);
+    drawRow = std::move(draw);
+    setContentSize({viewSize().x, rowHeight * static_cast<double>(count)});
+    scrollTo({});
+    showRowsInView();
+}
+
+void RowList::showRowsInView() {
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const double top = rowHeight * static_cast<double>(index);
+        const bool isInView = top + rowHeight > offset().y && top < offset().y + viewSize().y;
+        if (rows[index]) {
+            rows[index]->isVisible = isInView;
+        } else if (isInView) {
+            rows[index] = content()->addGroup({0, top + rowHeight / 2});
+            drawRow(*rows[index], index);
+        }
+    }
+}
+
+void RowList::dispose() {
+    drawRow = nullptr;
+    rows.clear();
+    ScrollView::dispose();
+}
+
+}  // namespace varnholt::ui

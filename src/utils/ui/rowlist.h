@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/display/scrollview.h"
+
+namespace varnholt::ui {
+
+/// A long list of equal rows that scrolls vertically. A row is drawn when it first comes into view.
+class RowList : public ScrollView {
+public:
+    /// A row's origin is the middle of its left edge.
+    using DrawRow = std::function<void(Group& row, std::size_t index)>;
+
+    RowList(Display& display, Box frame, double rowHeight);
+
+    /// Replaces all rows, and goes back to the top.
+    void setRows(std::size_t count, DrawRow draw);
+
+private:
+    void showRowsInView();
+    void dispose() override;
+
+    double rowHeight;
+    DrawRow drawRow;
+    std::vector<Handle<Group>> rows;
+};
+
+}  // namespace varnholt::ui
