@@ -95,9 +95,8 @@ void Button::setActive() {
         return;
     image->cancelTransitions();
     image->effect = effects::desaturate(1);
-    image->to({.time = colourChangeTime, .intensity = 0, .onComplete = [this] {
-                   image->effect = {};
-               }});
+    image->to(
+        {.time = colourChangeTime, .intensity = 0, .onComplete = [this] { image->effect = {}; }});
 }
 
 void Button::setInactive() {

@@ -31,15 +31,15 @@ public:
     YesNoBox(Display& display, const Kit& kit, Scope& owner, YesNoOptions options)
         : Dialog(display, kit, owner,
                  {.title = options.title, .onDismiss = [this] { answer(false); }}),
-          owner(owner),
-          onAnswer(std::move(options.onAnswer)) {
+          owner(owner), onAnswer(std::move(options.onAnswer)) {
         if (options.withRemember) {
             addMessage(kit, *this, std::move(options.message), -15, 88);
-            remember = newToggle(kit, *this,
-                                 {.position = {-170, 45},
-                                  .text = kit.translate("remember my choice and don't show this again"),
-                                  .width = 460,
-                                  .colour = _uiColour4});
+            remember =
+                newToggle(kit, *this,
+                          {.position = {-170, 45},
+                           .text = kit.translate("remember my choice and don't show this again"),
+                           .width = 460,
+                           .colour = _uiColour4});
         } else {
             addMessage(kit, *this, std::move(options.message), 20, 150);
             if (options.withWarning)

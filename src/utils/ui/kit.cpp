@@ -20,9 +20,7 @@ Handle<Text> place(Group& parent, Vec2 position, std::string text, TextStyle sty
 }  // namespace
 
 Kit::Kit(Display& display, const AssetsManager& assetsManager, const Language& language)
-    : display(display),
-      assetsManager(assetsManager),
-      language(language),
+    : display(display), assetsManager(assetsManager), language(language),
       dialogs(display.stage().addGroup()) {}
 
 Screen Kit::screen() const {

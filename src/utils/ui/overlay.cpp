@@ -8,12 +8,8 @@
 namespace varnholt {
 
 Overlay::Overlay(GameContext& game, std::string name)
-    : name(std::move(name)),
-      game(game),
-      kit(game.kit),
-      view(game.display.stage().addGroup()),
-      scope(game.display.scheduler()),
-      laidOutFor(kit.screen()) {}
+    : name(std::move(name)), game(game), kit(game.kit), view(game.display.stage().addGroup()),
+      scope(game.display.scheduler()), laidOutFor(kit.screen()) {}
 
 Overlay::~Overlay() {
     view->remove();

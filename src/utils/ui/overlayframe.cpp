@@ -25,8 +25,8 @@ OverlayFrame::OverlayFrame(Display& display, const Kit& kit, FrameOptions option
     : Group(display), kit(kit), screen(kit.screen()) {
     createScreenLock(*this);
     const double top = headerHeight + (options.isFolder ? tabHeight : 5);
-    const Box outer{screen._originX + sideMargin, screen._originY + top,
-                    screen._w - 2 * sideMargin, screen._h - top - bottomMargin};
+    const Box outer{screen._originX + sideMargin, screen._originY + top, screen._w - 2 * sideMargin,
+                    screen._h - top - bottomMargin};
     if (options.isFolder)
         addFolderPanel(*this, outer.centre(), {outer.width, outer.height});
     else

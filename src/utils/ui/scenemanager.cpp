@@ -13,9 +13,7 @@ constexpr Millis removalDelay = 1s;
 }  // namespace
 
 SceneManager::SceneManager(Display& display, GameStats& gameStats)
-    : gameStats(gameStats),
-      scene(display.stage().addGroup()),
-      overlays(display.stage().addGroup()),
+    : gameStats(gameStats), scene(display.stage().addGroup()), overlays(display.stage().addGroup()),
       scope(display.scheduler()) {
     overlays->toBack();
     scene->toBack();

@@ -7,7 +7,8 @@ ShadowedText::ShadowedText(Display& display, const Kit& kit, Vec2 position, cons
     : Group(display) {
     setPosition(position);
     if (look.shadowColour.a > 0)
-        shadow = kit.addLabel(*this, look.shadowOffset, text, look.size, look.shadowColour, look.box);
+        shadow =
+            kit.addLabel(*this, look.shadowOffset, text, look.size, look.shadowColour, look.box);
     face = kit.addLabel(*this, {}, text, look.size, look.colour, look.box);
 }
 

@@ -61,7 +61,9 @@ public:
     /// A column's place in a row's coordinates.
     Box cellBox(std::size_t column) const;
     /// The text of a cell, to change it later. Rows count from 0 under the titles.
-    Handle<Text> cell(std::size_t row, std::size_t column) const { return texts.at(row).at(column); }
+    Handle<Text> cell(std::size_t row, std::size_t column) const {
+        return texts.at(row).at(column);
+    }
     /// So far.
     double height() const { return bottom; }
 

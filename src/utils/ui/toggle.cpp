@@ -13,8 +13,9 @@ public:
         setPosition(options.position);
         const auto button = addRect({}, rowSize, _uiColour4, cornerRadius);
         kit.getImage(*this, "dropdownarrow", {rowSize.x / 2 - 26, 0}, Vec2{30, 15});
-        label = kit.addLabel(*this, {16 - rowSize.x / 2, 0}, options.choices.at(options.chosen).text,
-                             14, _uiColour1, {.width = rowSize.x - 64, .align = Align::Left});
+        label =
+            kit.addLabel(*this, {16 - rowSize.x / 2, 0}, options.choices.at(options.chosen).text,
+                         14, _uiColour1, {.width = rowSize.x - 64, .align = Align::Left});
         whenTapped(*button, [this] { open(); });
     }
 
