@@ -1,8 +1,8 @@
 #include "city/model/reset.h"
 
 #include "city/model/city.h"
-#include "core/dates.h"
 #include "core/gamestats.h"
+#include "platform/services/clock.h"
 #include "utils/warehouse.h"
 
 #include <fmt/core.h>
@@ -78,13 +78,13 @@ TerrainOptions terrainFromSliders(std::optional<double> water, std::optional<dou
     return options;
 }
 
-void resetMyMap(City& city, const Files& files, ResetMode mode, const TerrainOptions& terrain,
-                Action onDone) {
+void resetMyMap(City& city, const Files& files, const Clock& clock, ResetMode mode,
+                const TerrainOptions& terrain, Action onDone) {
     GameStats& stats = city.gameStats;
     resetCity(stats);
     ++stats.resetCount;
     stats.resetLog += fmt::format("{} {}, ", mode == ResetMode::Hard ? "hard" : "easy",
-                                  localTimeText(stats.gameTime, "%c"));
+                                  clock.format("%c", clock.epochSeconds()));
     if (mode == ResetMode::Hard)
         resetProgress(stats, city.goals);
 

@@ -6,6 +6,8 @@
 
 namespace varnholt {
 
+class Clock;
+
 /// An easy reset only takes the city. A hard one also takes the player's progress.
 enum class ResetMode { Easy, Hard };
 
@@ -15,7 +17,7 @@ TerrainOptions terrainFromSliders(std::optional<double> water, std::optional<dou
 
 /// Clears the world, resets the record and, half a second later, starts `generateTerrain`. The
 /// loading screen and the event for the server's log are left to the caller.
-void resetMyMap(City& city, const Files& files, ResetMode mode, const TerrainOptions& terrain,
-                Action onDone);
+void resetMyMap(City& city, const Files& files, const Clock& clock, ResetMode mode,
+                const TerrainOptions& terrain, Action onDone);
 
 }  // namespace varnholt

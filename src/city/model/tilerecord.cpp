@@ -62,7 +62,7 @@ public:
 
     std::string_view text(Field field) const { return fields[field]; }
     double number(Field field) const {
-        return fields[field].empty() ? 0 : toNumber(fields[field]).value_or(0);
+        return fields[field].empty() ? 0 : parseNumber(fields[field]).value_or(0);
     }
     /// A whole number from 0 to `highest`; anything else reads as 0.
     int index(Field field, int highest) const {
@@ -78,7 +78,7 @@ double readNoise(std::string_view field) {
     // Older maps wrote more after a "~", and had a narrower range.
     const std::size_t tilde = field.find('~');
     const double lowest = tilde == std::string_view::npos ? 0.3 : 0.4;
-    return std::clamp(toNumber(field.substr(0, tilde)).value_or(50) / 100, lowest, 0.6);
+    return std::clamp(parseNumber(field.substr(0, tilde)).value_or(50) / 100, lowest, 0.6);
 }
 
 bool hasFlag(double flags, int flag) {
