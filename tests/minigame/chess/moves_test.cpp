@@ -124,10 +124,10 @@ TEST(ChessNotation, WritesFourFormsOfAMove) {
 }
 
 TEST(ChessNotation, RefusesPositionsThatCannotBePlayed) {
-    for (const char* fen : {"", "k7/8/8/8/8/8/8/K7", "k7/8/8/8/8/8/8/8 w - -",
-                            "k8/8/8/8/8/8/8/K7 w - -", "k7/8/8/8/8/8/8/K7/8 w - -",
-                            "k6P/8/8/8/8/8/8/K7 w - -", "k6R/8/8/8/8/8/8/K7 w - -",
-                            "k7/8/8/8/8/8/8/K7 w - e6", "k7/8/8/8/8/PPPPPPPP/PPPPPPPP/K7 w - -"})
+    for (const char* fen :
+         {"", "k7/8/8/8/8/8/8/K7", "k7/8/8/8/8/8/8/8 w - -", "k8/8/8/8/8/8/8/K7 w - -",
+          "k7/8/8/8/8/8/8/K7/8 w - -", "k6P/8/8/8/8/8/8/K7 w - -", "k6R/8/8/8/8/8/8/K7 w - -",
+          "k7/8/8/8/8/8/8/K7 w - e6", "k7/8/8/8/8/PPPPPPPP/PPPPPPPP/K7 w - -"})
         EXPECT_THROW(Position{fen}, std::invalid_argument) << fen;
 }
 

@@ -7,10 +7,10 @@ namespace {
 
 constexpr double junk_pawn = -15;  // a centre pawn blocked on its start square
 constexpr double doubled_pawn = -14;
-constexpr double stopped_pawn = -4;        // backward and blocked
-constexpr double bad_pawn = -4;            // backward on a file that is open to the enemy
-constexpr double semiOpen_rook = 10;       // no own pawn on the file
-constexpr double semiOpen_rookOther = 4;   // no enemy pawn on the file
+constexpr double stopped_pawn = -4;       // backward and blocked
+constexpr double bad_pawn = -4;           // backward on a file that is open to the enemy
+constexpr double semiOpen_rook = 10;      // no own pawn on the file
+constexpr double semiOpen_rookOther = 4;  // no enemy pawn on the file
 constexpr double rookOnSeventh = 10;
 constexpr double queenNearKing = 12;
 constexpr double crossArrow = 8;      // aiming through an own piece

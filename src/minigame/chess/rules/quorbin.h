@@ -59,7 +59,8 @@ public:
     /// Abandons the game without a word.
     void stop();
 
-    /// The player's whole turn: `enterMove` and, if that is accepted, `quorbinToMove` a second later.
+    /// The player's whole turn: `enterMove` and, if that is accepted, `quorbinToMove` a second
+    /// later.
     bool playTurn(Square from, Square to, Piece promotion = Piece::Queen);
 
     /// Plays and reports a move of the side to move; `promotion` counts only when a pawn promotes.

@@ -41,8 +41,8 @@ constexpr SquareRays raysFrom(Square from) {
     const std::initializer_list<Direction> everyWay{{1, 0},  {0, 1}, {-1, 0}, {0, -1},
                                                     {-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
     SquareRays rays;
-    rays.pieces[Piece::Knight] = castRays(
-        from, {{-2, 1}, {2, -1}, {2, 1}, {-2, -1}, {-1, 2}, {1, -2}, {1, 2}, {-1, -2}}, 1);
+    rays.pieces[Piece::Knight] =
+        castRays(from, {{-2, 1}, {2, -1}, {2, 1}, {-2, -1}, {-1, 2}, {1, -2}, {1, 2}, {-1, -2}}, 1);
     rays.pieces[Piece::Bishop] = castRays(from, {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}}, 7);
     rays.pieces[Piece::Rook] = castRays(from, {{1, 0}, {0, 1}, {-1, 0}, {0, -1}}, 7);
     rays.pieces[Piece::Queen] = castRays(from, everyWay, 7);
