@@ -1,4 +1,4 @@
-"""The chess set. A piece is a list of turned parts, from the bottom up, in a frame of 180 by 200."""
+"""The chess set. A design gives the radius of its foot, its turned parts and its gilded ones."""
 
 from .painter import DOME, GLOSS, METAL, Finish, Painter, picture
 from .palette import GOLD, INK, WHITE

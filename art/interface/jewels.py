@@ -1,4 +1,4 @@
-"""The match-three game: jewels that differ in cut as well as colour, their effects and the board."""
+"""The match-three game: jewels that differ in cut as well as colour, their effects, the board."""
 
 import numpy as np
 from PIL import Image
@@ -117,7 +117,7 @@ def _ice(p):
 def _lightning(width, height):
     p = Painter(width, height, width)
     random = np.random.default_rng(width)
-    xs = np.linspace(4, width - 4, width // 12)
+    xs = np.linspace(10, width - 10, width // 12)
     for reach, thickness in ((0.3, 1.4), (0.2, 3)):
         zigzag = (-1) ** np.arange(len(xs)) * random.uniform(-0.4, 1, len(xs))
         ys = height * (0.5 + reach * zigzag)

@@ -131,7 +131,8 @@ class Painter:
     def _local_unit(self):
         return float(np.hypot(self.matrix.xx, self.matrix.yx))
 
-    def put(self, shape, colour, finish=MATTE, bevel=4, line=1.4, shadow=0.35, marks=(), sunk=False):
+    def put(self, shape, colour, finish=MATTE, bevel=4, line=1.4, shadow=0.35, marks=(),
+            sunk=False):
         """Raises a shape (or sinks it). `marks` are (shape, colour) pairs painted on its skin."""
         unit = self._local_unit()
         mask = self.cover(shape)

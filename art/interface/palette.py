@@ -17,11 +17,9 @@ GRASS = "#72b63c"
 GREEN = "#55b02e"
 RED = "#dc3a28"
 ROOF = "#e2572f"
-ORANGE = "#f48a1d"
 YELLOW = "#ffd633"
 BLUE = "#3480dc"
 WATER = "#3cb0f2"
-PURPLE = "#9a4ad0"
 SKIN = "#f6c296"
 
 # The enamel of the round buttons.

@@ -16,7 +16,8 @@ def _laid_flat(shape):
 
 
 def tile(p, colour=GRASS, marks=()):
-    p.put(path("M0 46H100V58L50 89L0 58Z"), EARTH, ROUGH, 2, marks=[(box(50, 0, 60, 99), "#623d1f")])
+    shaded_side = box(50, 0, 60, 99), "#623d1f"
+    p.put(path("M0 46H100V58L50 89L0 58Z"), EARTH, ROUGH, 2, marks=[shaded_side])
     laid = [(_laid_flat(mark), mark_colour) for mark, mark_colour in marks]
     p.put(_laid_flat(box(0, 0, 100, 100, 3)), colour, ROUGH, 2, line=1, shadow=0, marks=laid)
 
@@ -35,7 +36,8 @@ def road(p):
 
 
 def footpath(p):
-    trail = path("M52 8H70C86 22 52 32 58 44C64 54 92 62 78 92H22C50 70 22 62 28 44C34 26 66 22 52 8Z")
+    trail = path("M52 8H70C86 22 52 32 58 44C64 54 92 62 78 92H22"
+                 "C50 70 22 62 28 44C34 26 66 22 52 8Z")
     p.put(VERGE, GRASS, ROUGH, 4)
     p.put(trail & VERGE, "#efcd8c", ROUGH, 3, line=0.9, shadow=0.25, sunk=True)
     for x, y, size in ((56, 80, 6), (46, 58, 4.5), (46, 39, 3.2), (64, 68, 3)):

@@ -2,8 +2,7 @@
 
 from .painter import DOME, GLOSS, MATTE, METAL, shade
 from .palette import BLUE, CREAM, GOLD, GREEN, INK, RED, SILVER, WATER, WHITE, YELLOW
-from .shapes import SERIF, box, circle, ellipse, path, polygon, ring, star, star_points, stroke
-from .shapes import text
+from .shapes import box, circle, ellipse, path, polygon, ring, star, star_points, stroke
 
 TICK = path("M10 54L24 40L40 57L77 15L92 28L41 86Z", 2)
 CROSS = box(41, 4, 18, 92, 5).around(2).turn(45) | box(41, 4, 18, 92, 5).turn(-45)
@@ -12,7 +11,6 @@ STAR = star(50, 54, 46, 22, grow=2)
 HEART = path("M50 90C20 68 5 52 5 33C5 8 40 3 50 28C60 3 95 8 95 33C95 52 80 68 50 90Z")
 LETTER_I = circle(50, 17, 12) | path("M30 38H61V79H72V92H29V79H40V51H30Z", 1)
 EXCLAMATION = path("M42 14H58L55 58H45Z", 3) | circle(50, 79, 9)
-QUESTION = text("?", 50, 50, 118, SERIF, 1.5)
 
 
 def sign(shape, colour=CREAM, finish=GLOSS, bevel=6):

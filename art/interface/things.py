@@ -209,7 +209,8 @@ def written_scroll(p):
 
 
 def quill(p):
-    vane = path("M26 70C24 34 56 6 96 3C90 20 88 26 76 34L85 34C80 48 72 54 60 56L68 59Q48 74 26 70Z")
+    vane = path("M26 70C24 34 56 6 96 3C90 20 88 26 76 34L85 34"
+                "C80 48 72 54 60 56L68 59Q48 74 26 70Z")
     p.put(vane, WHITE, MATTE, 9, marks=[(circle(98, 0, 34), RED)])
     p.put(path("M8 94L20 68Q44 36 76 17Q46 42 27 73Z", 0.8), GOLD, METAL, 2, line=1)
 
