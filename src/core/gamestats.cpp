@@ -6,13 +6,12 @@
 namespace varnholt {
 
 void GameStats::logMessage(std::string_view text, const Clock& clock) {
-    constexpr std::size_t maxEntries = 150;
     if (text.empty() || text.find("...") != std::string_view::npos)
         return;
     messageLog.push_back(
         {std::string(text), toLower(clock.format("%I:%M:%S%p", clock.epochSeconds()))});
-    if (messageLog.size() > maxEntries)
-        messageLog.erase(messageLog.begin(), messageLog.end() - maxEntries);
+    if (messageLog.size() > maxLogEntries)
+        messageLog.erase(messageLog.begin(), messageLog.end() - maxLogEntries);
 }
 
 }  // namespace varnholt

@@ -45,11 +45,7 @@ std::optional<GoalTables> GoalTables::parse(std::string_view jsonText) {
 }
 
 std::vector<std::string> GoalTables::achievementNames() const {
-    std::vector<std::string> names;
-    for (const AchievementRow& row : achievements)
-        if (names.empty() || names.back() != row.name)
-            names.push_back(row.name);
-    return names;
+    return namesOf(achievements, &AchievementRow::name);
 }
 
 }  // namespace varnholt

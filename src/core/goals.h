@@ -49,6 +49,16 @@ struct GoalTables {
     std::vector<std::string> achievementNames() const;
 };
 
+/// The keys of `rows`; rows with the same key next to each other count once.
+template <class Row, class Name>
+std::vector<Name> namesOf(const std::vector<Row>& rows, Name Row::*key) {
+    std::vector<Name> names;
+    for (const Row& row : rows)
+        if (names.empty() || names.back() != row.*key)
+            names.push_back(row.*key);
+    return names;
+}
+
 // How far the player has come. Only `star` and `complete` are saved; the tallies fill in the rest.
 
 struct AchievementRecord {

@@ -141,6 +141,8 @@ struct WarehouseItem {
     friend bool operator==(const WarehouseItem&, const WarehouseItem&) = default;
 };
 
+inline constexpr std::size_t maxLogEntries = 150;
+
 struct LogEntry {
     std::string message;
     std::string time;  ///< Such as "03:04:05pm"; empty for an entry of an earlier run.

@@ -56,7 +56,7 @@ struct NotificationRow {
     std::string header;
     std::string text;
     std::string url;       ///< An http or https address, or empty.
-    std::string imageurl;  ///< Likewise.
+    std::string imageurl;  ///< A keyword that chooses the icon; empty for a row without a link.
     bool fbOnly = false;
     std::string notificationdate;
     std::string expirydate;

@@ -16,6 +16,7 @@ public:
     /// Answers with Init.
     virtual void init(const std::string& gameID) = 0;
     virtual void setUserConsent(bool hasConsent) = 0;
+    virtual void setPersonalised(bool isPersonalised) = 0;
     /// Answers with Loaded or Failed.
     virtual void load(const std::string& placement) = 0;
     virtual bool isLoaded(const std::string& placement) const = 0;
@@ -32,6 +33,7 @@ public:
 
     void init(const std::string& gameID) override;
     void setUserConsent(bool) override {}
+    void setPersonalised(bool) override {}
     void load(const std::string& placement) override;
     bool isLoaded(const std::string& placement) const override;
     void show(const std::string& placement, bool withSound) override;

@@ -17,6 +17,8 @@ public:
     using Handler = std::function<void(const Answer&)>;
 
     virtual ~SignInService() = default;
+    /// Names the game to a service that asks for it.
+    virtual void init(const std::string& clientID) = 0;
     /// Answers in a later frame.
     virtual Task signIn(Handler onAnswer) = 0;
     virtual void signOut() = 0;
@@ -28,6 +30,7 @@ public:
     LocalSignIn(Scheduler& scheduler, std::optional<std::string> account)
         : account(std::move(account)), scope(scheduler) {}
 
+    void init(const std::string&) override {}
     Task signIn(Handler onAnswer) override;
     void signOut() override { scope.cancelAll(); }
 
