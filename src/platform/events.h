@@ -54,7 +54,7 @@ public:
     [[nodiscard]] Task connect(Handler handler) {
         dropCancelled();
         auto listener = std::make_shared<Listener>();
-        listener->handler = std::move(handler);
+        listener->handler = std::make_shared<Handler>(std::move(handler));
         listeners.push_back(listener);
         return Task(listener);
     }
@@ -69,13 +69,19 @@ public:
         dropCancelled();
         const auto present = listeners;
         for (const auto& listener : present)
-            if (!listener->isOver && !listener->isPaused)
-                call(listener->handler);
+            if (const auto handler = listener->handler; handler && !listener->isPaused)
+                call(*handler);
     }
 
 private:
     struct Listener : Activity {
-        Handler handler;
+        /// Lets go at once of what the handler has captured, unless it is running.
+        void cancel() override {
+            isOver = true;
+            handler.reset();
+        }
+
+        std::shared_ptr<const Handler> handler;
     };
 
     void dropCancelled() {

@@ -34,17 +34,21 @@ public:
     Signal<> resumed;
 
     /// Plays in real time until `requestExit`, the window's close button, SIGTERM or SIGINT.
+    /// An upload that is still on its way then gets a moment to finish.
     void run();
     /// Ends the game after this frame. It does not suspend: the caller has saved.
     void requestExit() { exiting = true; }
     bool isExiting() const { return exiting; }
+
+    /// Whether the screen may go dark while nobody plays.
+    void allowSleep(bool isAllowed);
 
     // The steps of `run`, for a driver with a clock of its own.
     /// One frame without drawing; `feedInput` is called where the window's events would arrive.
     void step(const Action& feedInput = {});
     void suspend();
     void resume();
-    /// Suspends, and gives an upload a moment to finish.
+    /// Suspends, so that everything is saved, and ends the game.
     void close();
     bool isSuspended() const { return paused; }
 

@@ -18,7 +18,7 @@ struct RenderStats {
 };
 
 /// The display tree and all that serves it. It needs an OpenGL context only from the first
-/// `render` or `capture` on, and must outlive every Handle.
+/// `render` or `capture` on.
 class Display {
 public:
     Display(Scheduler& scheduler, const Files& files);
@@ -55,7 +55,7 @@ public:
 
     /// Of the last `render` or capture.
     RenderStats renderStats() const;
-    /// Objects in memory.
+    /// Objects in the tree.
     std::size_t nodeCount() const { return nodes; }
 
 private:

@@ -63,6 +63,7 @@ public:
 
 private:
     Millis played() const;
+    void markTime();
 
     SheetPtr sheet;
     Sequence sequence;

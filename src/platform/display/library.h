@@ -5,10 +5,11 @@
 
 namespace varnholt {
 
+class Decoder;
 class Files;
 
-/// Finds pictures, sheets and particle effects in the resources. Asking again for what is still in
-/// use is cheap and gives the same object. What is not there is null, and noted in `Files`.
+/// Finds pictures, sheets and particle effects in the resources. Asking again is
+/// cheap and gives the same object. What is not there is null, and noted in `Files`.
 class Library {
 public:
     /// Resources are drawn with this many pixels to a unit.
@@ -29,13 +30,14 @@ public:
     std::shared_ptr<const EffectFile> effect(std::string_view resource);
 
 private:
-    class Decoder;
     template <class T>
     using ByName = std::map<std::string, T, std::less<>>;
 
+    PicturePtr open(const std::filesystem::path& file, std::string name);
+
     const Files& files;
     std::shared_ptr<Decoder> decoder;
-    ByName<std::weak_ptr<const Picture>> pictures;
+    ByName<PicturePtr> pictures;
     ByName<SheetPtr> sheets;
     ByName<std::shared_ptr<const EffectFile>> effects;
 };

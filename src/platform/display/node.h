@@ -85,7 +85,8 @@ protected:
     virtual void draw(Painter& painter, const Transform& toPixels, double opacity) = 0;
     /// Whether a touch at this point of its own coordinates lands on it.
     virtual bool covers(Vec2 point) const;
-    /// At the end of the frame of its removal: let go of all that may hold other objects.
+    /// At the end of the frame of its removal: let go of all that may hold other objects. A widget
+    /// drops the callbacks that it keeps here, or one that holds a handle would keep both alive.
     virtual void dispose();
 
 private:

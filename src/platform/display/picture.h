@@ -17,11 +17,11 @@ struct Residence;
 /// immutable, and not decoded or uploaded before it is first drawn.
 class Picture {
 public:
-    using Source = std::function<std::shared_ptr<const Bitmap>()>;
+    /// Gives the pixels of a region.
+    using Source = std::function<Bitmap(PixelBox)>;
 
     /// `density` is the number of pixels to a unit of its natural size.
     Picture(std::string name, Source source, PixelBox region, double density);
-    ~Picture();
     static PicturePtr of(Bitmap bitmap, double density = 1, std::string name = {});
 
     /// A frame's name, else the file's path, with "#" and the number for a frame of a grid.
@@ -31,7 +31,7 @@ public:
     /// The natural size, in units.
     Vec2 size() const { return {region.width / density, region.height / density}; }
 
-    Bitmap pixels() const;
+    Bitmap pixels() const { return source(region); }
     /// A part of it, in pixels, as a picture of its own.
     PicturePtr part(PixelBox box, std::string name, double partDensity) const;
     /// The same picture out of focus. Made once.

@@ -19,6 +19,10 @@ Task Scope::onLateUpdate(Action action) {
 }
 
 Task Scope::own(Task task) {
+    if (!life) {
+        task.cancel();
+        return task;
+    }
     // Sweeping only when the list would have to grow keeps the cost per task constant.
     if (tasks.size() == tasks.capacity()) {
         std::erase_if(tasks, [](const Task& owned) { return !owned.isRunning(); });
@@ -29,9 +33,15 @@ Task Scope::own(Task task) {
 }
 
 void Scope::cancelAll() {
-    life = std::make_shared<int>();
+    if (life)
+        life = std::make_shared<int>();
     for (const Task& task : std::exchange(tasks, {}))
         task.cancel();
+}
+
+void Scope::close() {
+    life.reset();
+    cancelAll();
 }
 
 }  // namespace varnholt

@@ -46,6 +46,8 @@ public:
 
     /// Ends everything so far. The scope can be used again.
     void cancelAll();
+    /// Ends everything, also whatever is started from now on.
+    void close();
 
     Scheduler& scheduler() const { return *timeLine; }
     Millis now() const { return timeLine->now(); }

@@ -1,0 +1,91 @@
+#include "platform/display/decoder.h"
+
+#include <SDL_image.h>
+#include <stb/stb_image.h>
+
+#include <algorithm>
+#include <array>
+
+namespace varnholt {
+
+namespace {
+
+constexpr std::size_t keptBytes = std::size_t{48} << 20;
+constexpr int largestSide = 8192;
+
+Pixel premultiplied(Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
+    const auto times = [a](Uint8 value) { return static_cast<Uint8>((value * a + 127) / 255); };
+    return {times(r), times(g), times(b), a};
+}
+
+std::array<Pixel, 256> paletteOf(SDL_Surface& surface) {
+    std::array<Pixel, 256> colours;
+    const SDL_Palette& palette = *surface.format->palette;
+    for (int i = 0; i < std::min(palette.ncolors, 256); ++i) {
+        const SDL_Color colour = palette.colors[i];
+        colours[i] = premultiplied(colour.r, colour.g, colour.b, colour.a);
+    }
+    if (Uint32 key = 0; SDL_GetColorKey(&surface, &key) == 0 && key < colours.size())
+        colours[key] = {};
+    return colours;
+}
+
+/// With a palette, or else as RGBA bytes.
+std::shared_ptr<SDL_Surface> decode(const std::filesystem::path& file) {
+    std::shared_ptr<SDL_Surface> surface(IMG_Load(file.c_str()), SDL_FreeSurface);
+    if (!surface || surface->format->format == SDL_PIXELFORMAT_INDEX8)
+        return surface;
+    return {SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface};
+}
+
+}  // namespace
+
+std::optional<PixelBox> Decoder::measure(const std::filesystem::path& file) {
+    PixelBox box;
+    if (!stbi_info(file.c_str(), &box.width, &box.height, nullptr) ||
+        std::min(box.width, box.height) < 1 || std::max(box.width, box.height) > largestSide)
+        return {};
+    return box;
+}
+
+std::optional<Bitmap> Decoder::read(const std::filesystem::path& file, PixelBox region) {
+    SDL_Surface* surface = surfaceOf(file);
+    if (!surface || region.x < 0 || region.y < 0 || region.x + region.width > surface->w ||
+        region.y + region.height > surface->h)
+        return {};
+
+    const bool hasPalette = surface->format->palette;
+    const auto palette = hasPalette ? paletteOf(*surface) : std::array<Pixel, 256>{};
+    Bitmap bitmap(region.width, region.height);
+    Pixel* to = bitmap.data();
+    for (int y = region.y; y < region.y + region.height; ++y) {
+        const Uint8* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        for (int x = region.x; x < region.x + region.width; ++x)
+            *to++ = hasPalette
+                        ? palette[row[x]]
+                        : premultiplied(row[4 * x], row[4 * x + 1], row[4 * x + 2], row[4 * x + 3]);
+    }
+    return bitmap;
+}
+
+SDL_Surface* Decoder::surfaceOf(const std::filesystem::path& file) {
+    const auto known = std::ranges::find_if(
+        recent, [&](const Decoded& decoded) { return decoded.file.native() == file.native(); });
+    if (known != recent.end()) {
+        recent.splice(recent.begin(), recent, known);
+        return recent.front().surface.get();
+    }
+
+    const auto surface = decode(file);
+    if (!surface)
+        return nullptr;
+    std::size_t bytes = 0;
+    recent.remove_if([&](const Decoded& decoded) {
+        bytes += static_cast<std::size_t>(decoded.surface->pitch) * decoded.surface->h;
+        return bytes > keptBytes;
+    });
+    recent.push_front({file, surface});
+    return surface.get();
+}
+
+}  // namespace varnholt

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/display/bitmap.h"
+
+#include <list>
+#include <memory>
+
+struct SDL_Surface;
+
+namespace varnholt {
+
+/// Decodes picture files, and keeps the latest in their compact form, because the frames of a sheet
+/// are asked for one by one.
+class Decoder {
+public:
+    /// The box of the whole picture, from the file's header alone.
+    static std::optional<PixelBox> measure(const std::filesystem::path& file);
+    /// Nothing when the file does not decode or `region` is not within it.
+    std::optional<Bitmap> read(const std::filesystem::path& file, PixelBox region);
+
+private:
+    struct Decoded {
+        std::filesystem::path file;
+        std::shared_ptr<SDL_Surface> surface;
+    };
+
+    SDL_Surface* surfaceOf(const std::filesystem::path& file);
+
+    /// The last used first.
+    std::list<Decoded> recent;
+};
+
+}  // namespace varnholt

@@ -1,0 +1,107 @@
+#include "platform/platform.h"
+
+#include "platform/window.h"
+
+#include <algorithm>
+#include <thread>
+
+namespace varnholt {
+
+namespace {
+
+using RealClock = std::chrono::steady_clock;
+
+constexpr Millis longestFrame = 1s;
+constexpr Millis uploadGrace = 3s;
+
+/// A frame that is about on time counts as exact, so that motion does not jitter with the sleep.
+Millis evened(Millis elapsed) {
+    return std::chrono::abs(elapsed - frameTime) < 4ms ? frameTime
+                                                       : std::min(elapsed, longestFrame);
+}
+
+}  // namespace
+
+Platform::Platform(const ServiceOptions& serviceOptions, const WindowOptions& windowOptions)
+    : services(serviceOptions), display(services.scheduler, services.files) {
+    window = std::make_unique<Window>(windowOptions, serviceOptions.isHeadless);
+    const auto [width, height] = window->pixelSize();
+    display.resize(width, height);
+    if (serviceOptions.isHeadless || windowOptions.icon.empty())
+        return;
+    if (const PicturePtr icon = display.library().picture(windowOptions.icon))
+        window->setIcon(icon->pixels());
+}
+
+Platform::~Platform() = default;
+
+void Platform::run() {
+    const auto period = std::chrono::duration_cast<RealClock::duration>(frameTime);
+    auto last = RealClock::now();
+    auto due = last;
+    while (!exiting) {
+        if (paused) {
+            // Short waits, because an upload may still be on its way.
+            window->waitForEvent(services.http.pendingCount() > 0 ? 10ms : 250ms);
+            pumpEvents();
+            services.poll();
+            last = due = RealClock::now();
+            continue;
+        }
+        const auto now = RealClock::now();
+        runFrame(
+            evened(now - std::exchange(last, now)), [this] { pumpEvents(); }, true);
+        due = std::max(due + period, RealClock::now());
+        std::this_thread::sleep_until(due);
+    }
+    services.http.waitForTransfers(uploadGrace);
+}
+
+void Platform::allowSleep(bool isAllowed) {
+    window->allowSleep(isAllowed);
+}
+
+void Platform::step(const Action& feedInput) {
+    if (paused)
+        services.poll();
+    else
+        runFrame(frameTime, feedInput, false);
+}
+
+void Platform::suspend() {
+    if (std::exchange(paused, true))
+        return;
+    display.input().cancelTouches();
+    suspended.forEach([this](const Action& listener) { services.scheduler.protect(listener); });
+}
+
+void Platform::resume() {
+    if (std::exchange(paused, false))
+        resumed.forEach([this](const Action& listener) { services.scheduler.protect(listener); });
+}
+
+void Platform::close() {
+    suspend();
+    exiting = true;
+}
+
+void Platform::runFrame(Millis elapsed, const Action& feedInput, bool draws) {
+    services.scheduler.beginFrame(elapsed);
+    if (feedInput)
+        feedInput();
+    if (paused)
+        return;
+    services.poll();
+    services.scheduler.runFrame();
+    if (draws) {
+        services.scheduler.protect([this] { display.render(); });
+        window->present();
+    }
+    display.endFrame();
+}
+
+void Platform::pumpEvents() {
+    window->pump(display, {[this] { close(); }, [this] { suspend(); }, [this] { resume(); }});
+}
+
+}  // namespace varnholt

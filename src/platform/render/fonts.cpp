@@ -1,0 +1,171 @@
+#include "platform/render/fonts.h"
+
+#include "platform/services/files.h"
+
+#include <nlohmann/json.hpp>
+#include <pango/pangocairo.h>
+
+namespace varnholt {
+
+namespace {
+
+double toUnits(int pangoUnits) {
+    return pango_units_to_double(pangoUnits);
+}
+
+PangoAlignment alignmentOf(Align align) {
+    return align == Align::Left    ? PANGO_ALIGN_LEFT
+           : align == Align::Right ? PANGO_ALIGN_RIGHT
+                                   : PANGO_ALIGN_CENTER;
+}
+
+}  // namespace
+
+Fonts::Fonts(const Files& files)
+    : files(files), pango(pango_font_map_create_context(pango_cairo_font_map_get_default())) {
+    // Unhinted, so that a text takes the same room at every scale.
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(pango, options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(pango, FALSE);
+    setLanguage("en");
+
+    const auto table = nlohmann::json::parse(files.readResource("fonts/fonts.json").value_or("{}"));
+    for (const auto& entry : table.items()) {
+        const auto& row = entry.value();
+        faces[entry.key()] = {row.at("description"), row.value("features", fallback.features),
+                              row.value("scale", fallback.scale),
+                              row.value("lineHeight", fallback.lineHeight),
+                              row.value("baseline", fallback.baseline)};
+    }
+}
+
+Fonts::~Fonts() {
+    g_object_unref(pango);
+}
+
+const Fonts::Face& Fonts::face(const std::string& name) const {
+    const auto found = faces.find(name);
+    if (found != faces.end())
+        return found->second;
+    files.noteMissing(name);
+    return fallback;
+}
+
+void Fonts::setLanguage(const std::string& code) {
+    pango_context_set_language(pango, pango_language_from_string(code.c_str()));
+}
+
+TextLayout::TextLayout(const Fonts& fonts, std::string_view text, const TextStyle& style)
+    : face(fonts.face(style.font)), layout(pango_layout_new(fonts.context())) {
+    gchar* valid =
+        g_utf8_make_valid(text.empty() ? "" : text.data(), static_cast<gssize>(text.size()));
+    pango_layout_set_text(layout, valid, -1);
+    g_free(valid);
+    pango_layout_set_auto_dir(layout, FALSE);
+    pango_layout_set_alignment(layout, alignmentOf(style.align));
+    if (style.wrapWidth > 0)
+        pango_layout_set_width(layout, pango_units_from_double(style.wrapWidth));
+    if (!face.features.empty()) {
+        PangoAttrList* attributes = pango_attr_list_new();
+        pango_attr_list_insert(attributes, pango_attr_font_features_new(face.features.c_str()));
+        pango_layout_set_attributes(layout, attributes);
+        pango_attr_list_unref(attributes);
+    }
+
+    // A word too long for its line shrinks the text too, and is broken only as a last resort.
+    const double smallest = std::max(style.size * 0.3, 1.0);
+    layOut(style, std::max(style.size, 1.0));
+    while (!fits(style) && fontSize > smallest) {
+        if (style.wrapWidth > 0 && fontSize < style.size * 0.7)
+            pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+        layOut(style, fontSize - (fontSize > 16 ? 1 : 0.5));
+    }
+}
+
+TextLayout::~TextLayout() {
+    g_object_unref(layout);
+}
+
+void TextLayout::layOut(const TextStyle& style, double size) {
+    fontSize = size;
+    PangoFontDescription* font = pango_font_description_from_string(face.description.c_str());
+    pango_font_description_set_absolute_size(font, size * face.scale * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font);
+    pango_font_description_free(font);
+
+    // Lines are spaced by the face's own figure: a fallback font must not push them apart.
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
+    const double height = pango_layout_get_line_count(layout) * size * face.lineHeight;
+    lines = {toUnits(logical.x), 0, toUnits(logical.width), height};
+    extent = {style.wrapWidth > 0 ? style.wrapWidth : lines.width, height};
+}
+
+bool TextLayout::fits(const TextStyle& style) const {
+    const auto within = [](double value, double most) { return most <= 0 || value <= most + 0.01; };
+    return within(lines.width, style.maxWidth) && within(lines.width, style.wrapWidth) &&
+           within(lines.height, style.maxHeight);
+}
+
+double TextLayout::caretPosition(std::size_t offset) const {
+    PangoRectangle place;
+    pango_layout_get_cursor_pos(layout, static_cast<int>(offset), &place, nullptr);
+    return toUnits(place.x);
+}
+
+std::size_t TextLayout::offsetAt(double position) const {
+    int index = 0;
+    int beyond = 0;
+    pango_layout_xy_to_index(layout, pango_units_from_double(position), 0, &index, &beyond);
+    const char* text = pango_layout_get_text(layout);
+    return g_utf8_offset_to_pointer(text + index, beyond) - text;
+}
+
+TextLayout::Raster TextLayout::rasterise(Vec2 scale) const {
+    // Accents and swashes reach beyond the lines; the atlas trims what stays clear.
+    constexpr double largestSide = 4096;
+    const double margin = fontSize / 2;
+    scale = {std::min(scale.x, largestSide / (lines.width + 2 * margin)),
+             std::min(scale.y, largestSide / (lines.height + 2 * margin))};
+    const double left = std::floor((lines.x - margin) * scale.x);
+    const double top = std::floor(-margin * scale.y);
+    const int width = static_cast<int>(std::ceil((lines.right() + margin) * scale.x - left));
+    const int height = static_cast<int>(std::ceil((lines.height + margin) * scale.y - top));
+
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+    cairo_t* cairo = cairo_create(surface);
+    cairo_translate(cairo, -left, -top);
+    cairo_scale(cairo, scale.x, scale.y);
+    PangoLayoutIter* line = pango_layout_get_iter(layout);
+    double baseline = fontSize * (face.lineHeight / 2 + face.baseline);
+    do {
+        PangoRectangle logical;
+        pango_layout_iter_get_line_extents(line, nullptr, &logical);
+        cairo_move_to(cairo, toUnits(logical.x), std::round(baseline * scale.y) / scale.y);
+        pango_cairo_show_layout_line(cairo, pango_layout_iter_get_line_readonly(line));
+        baseline += fontSize * face.lineHeight;
+    } while (pango_layout_iter_next_line(line));
+    pango_layout_iter_free(line);
+    cairo_destroy(cairo);
+    cairo_surface_flush(surface);
+
+    Raster raster{Bitmap(width, height),
+                  {left / scale.x, top / scale.y, width / scale.x, height / scale.y}};
+    const unsigned char* coverage = cairo_image_surface_get_data(surface);
+    const std::ptrdiff_t stride = cairo_image_surface_get_stride(surface);
+    Pixel* to = raster.bitmap.data();
+    for (int y = 0; coverage && y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const unsigned char ink = coverage[y * stride + x];
+            *to++ = {ink, ink, ink, ink};
+        }
+    }
+    cairo_surface_destroy(surface);
+    return raster;
+}
+
+}  // namespace varnholt

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/display/picture.h"
+#include "platform/time/scheduler.h"
+
+namespace varnholt {
+
+/// Where a picture lies in the graphics memory.
+struct Residence {
+    /// An array texture; 0 once the picture has been put out.
+    unsigned texture = 0;
+    int layer = 0;
+    /// Of the whole picture, in texture coordinates. Only its `inked` part is really there.
+    Box place{0, 0, 1, 1};
+    /// What is left after trimming clear margins, from 0 to 1 across the picture.
+    Box inked{0, 0, 1, 1};
+    std::size_t bytes = 0;
+    Millis lastUsed{0};
+};
+
+/// Keeps the pictures that are being drawn in graphics memory, and lets go of the others.
+///
+/// Most lie in one atlas, whose pages are the layers of a single texture. Each is stored at the
+/// power-of-two reduction that the screen needs, in place of mipmaps: a town seen from afar takes a
+/// sixteenth of the memory, and plain bilinear sampling is cheap on a software rasteriser.
+class Textures {
+public:
+    /// `submit` must draw everything that has been gathered; it is called before pictures move.
+    explicit Textures(Action submit);
+    ~Textures();
+    Textures(const Textures&) = delete;
+    Textures& operator=(const Textures&) = delete;
+
+    void beginPicture(Millis time);
+    /// For drawing at `magnification` screen pixels to one of its own.
+    const Residence& fitting(const Picture& picture, double magnification);
+    /// Whole, in a repeating texture of its own.
+    const Residence& alone(const Picture& picture);
+    std::size_t bytes() const;
+
+private:
+    struct Page;
+
+    std::shared_ptr<Residence> settle(const Picture& picture, int level);
+    void pack(const std::shared_ptr<Residence>& home, const Bitmap& bitmap, PixelBox& spot);
+    void isolate(const std::shared_ptr<Residence>& home, const Bitmap& bitmap, bool repeats);
+    void makeRoom();
+    void grow(int pageCount);
+
+    Action submit;
+    unsigned atlas = 0;
+    std::vector<std::unique_ptr<Page>> pages;
+    std::vector<std::shared_ptr<Residence>> loners;
+    Millis now{0};
+};
+
+}  // namespace varnholt
