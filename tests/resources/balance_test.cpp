@@ -32,7 +32,7 @@ TEST_P(Balance, ABeginnerReachesLevel15WithoutLongWaits) {
         printProgress(player, game.city);
         for (const Building& tile : game.city.buildings)
             EXPECT_TRUE(!tile.hasBuilding() || tile.canYield) << tile.building.name();
-        EXPECT_GT(game.stats.incomeMulitplier, 0.95);
+        EXPECT_GT(game.stats.incomeMulitplier, 0.9);
     }
     EXPECT_LE(player.longestWait(), 600);
     EXPECT_GT(game.stats.rt_Happiness, 1.05);

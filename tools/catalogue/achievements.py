@@ -56,7 +56,7 @@ TABLE = (
     ("social butterfly", "visit <> cities", (3, 10, 30, 100, 300), EASY),
     ("attentive host", "look after your city for <> hours", (2, 6, 20, 60, 150), USUAL),
     ("gold miner", "dig <> gold from your mine", (3, 15, 50, 150, 400), USUAL),
-    ("puzzle gamer", "score <> in the puzzle tent", (1500, 3 * K, 5 * K, 8 * K, 12 * K), USUAL),
+    ("puzzle gamer", "score <> in the puzzle tent", (1000, 2000, 3500, 5500, 8000), USUAL),
     ("land owner", "buy <> plots of land", (3, 10, 30, 75, 150), USUAL),
     ("cut the ribbon", "unlock <> buildings early", (2, 5, 12, 25, 50), USUAL),
     ("city tycoon", "invest <> gold in your city", (750, 1200, 2 * K, 3 * K, 5 * K), MASTER),

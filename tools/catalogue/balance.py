@@ -42,7 +42,7 @@ LANDSCAPE = Profile(3500, pollution=-16, money_per_joy=130)
 WALL = Profile(250, money_per_joy=150)
 
 LANDMARK_GRANDEUR = 2
-MONEY_PER_XP = 200
+MONEY_PER_XP = 175
 # Gold-priced buildings upgrade for free, so gold buys less here than the 100,000 it counts for.
 MONEY_PER_GOLD = 30000
 # A unit of a resource sells for $3 every five minutes.

@@ -30,9 +30,10 @@ STEPS = (
 
 # (building, copies, message). Their order is the order of the saved digits: only ever append.
 SUGGESTIONS = (
-    ("r2", 2, "settlers are waiting at the gate. build two of these simple houses beside a path."),
+    ("r2", 3, "settlers are waiting at the gate. build three of these simple houses beside a path."),
     ("c1", 2, "markets give jobs and pay taxes. open two of these outdoor markets."),
     ("i5", 1, "workshops pay well, but they smell. build a tannery away from the houses."),
+    ("r7", 2, "all those jobs need people to do them. build two of these small houses."),
     ("d7", 1, "people like a place to sit and gossip. a meeting place makes them happier."),
     ("f1", 1, "more mouths need more food. sow another field: it does not need a path."),
     ("u1", 2, "one windmill will not drive a whole town. build a second for more power."),
