@@ -14,12 +14,12 @@ void printProgress(const test::ScriptedPlayer& player, const City& city) {
         if (tile.canYield && tile.spec().yield > 0)
             hourly += tile.spec().yield * stats.incomeMulitplier * 3600 / tile.spec().timeToYield;
     }
-    fmt::print("level {:3} after {:5.0f} min: {:4} buildings, {:3} plots, {:6} residents, {:6} jobs,"
-               " happiness {:3.0f}% of {}, ${:.0f}k an hour, ${}k held, longest wait {:.1f} min\n",
-               stats.level, stats.timePlayed / 60, player.buildingsBuilt(), stats.citySize,
-               stats.residential, stats.commercial + stats.industrial, stats.rt_Happiness * 100,
-               stats.startHappiness, hourly / 1000, stats.getMoney() / 1000,
-               player.longestWait() / 60);
+    fmt::print(
+        "level {:3} after {:5.0f} min: {:4} buildings, {:3} plots, {:6} residents, {:6} jobs,"
+        " happiness {:3.0f}% of {}, ${:.0f}k an hour, ${}k held, longest wait {:.1f} min\n",
+        stats.level, stats.timePlayed / 60, player.buildingsBuilt(), stats.citySize,
+        stats.residential, stats.commercial + stats.industrial, stats.rt_Happiness * 100,
+        stats.startHappiness, hourly / 1000, stats.getMoney() / 1000, player.longestWait() / 60);
 }
 
 class Balance : public testing::TestWithParam<int> {};

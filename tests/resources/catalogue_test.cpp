@@ -1,5 +1,5 @@
 #include "core/constants.h"
-#include "support/gamedata.h"
+#include "support/testcity.h"
 
 #include <gmock/gmock.h>
 
@@ -16,12 +16,17 @@ using testing::Ge;
 using testing::Le;
 using testing::MatchesRegex;
 
+const Catalogue& catalogue() {
+    static const Catalogue kinds = test::gameCatalogue();
+    return kinds;
+}
+
 const std::vector<BuildingSpec>& specs() {
-    return test::gameCatalogue()._building_Specs();
+    return catalogue()._building_Specs();
 }
 
 const BuildingSpec& spec(const std::string& id) {
-    const BuildingSpec* found = test::gameCatalogue().getBuilding(id);
+    const BuildingSpec* found = catalogue().getBuilding(id);
     if (!found)
         throw std::out_of_range("no building " + id);
     return *found;
@@ -39,7 +44,7 @@ double paybackHours(const BuildingSpec& kind) {
 
 TEST(CatalogueData, EveryKindIsWellFormed) {
     EXPECT_GE(specs().size(), 350U);
-    EXPECT_EQ(test::gameCatalogue()._building_Dimensions().size(), specs().size());
+    EXPECT_EQ(catalogue()._building_Dimensions().size(), specs().size());
     const BuildingSpec* previous = nullptr;
     for (const BuildingSpec& kind : specs()) {
         SCOPED_TRACE(kind.name);
@@ -96,9 +101,9 @@ TEST(CatalogueData, HoldsTheKindsThatTheGameNames) {
         EXPECT_TRUE(spec(id).size == 2 && spec(id).onWater) << id;
 
     const std::pair<const char*, BuildingType> menuIcons[] = {
-        {"r7", Residential},  {"c18", Commercial},  {"f5", Farming},
-        {"i5", Industrial},   {"t12", Decorations}, {"d10", Decorations},
-        {"g9", Community},    {"u1", Utilities},    {"m9", Military}};
+        {"r7", Residential}, {"c18", Commercial},  {"f5", Farming},
+        {"i5", Industrial},  {"t12", Decorations}, {"d10", Decorations},
+        {"g9", Community},   {"u1", Utilities},    {"m9", Military}};
     for (const auto& [id, type] : menuIcons)
         EXPECT_EQ(spec(id).type, type) << id;
     EXPECT_TRUE(spec("s8").isSpecial);

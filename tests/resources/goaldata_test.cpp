@@ -7,8 +7,6 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
-
 namespace varnholt {
 namespace {
 
@@ -43,7 +41,7 @@ TEST(StartCity, IsAWorkingHamletWithRoomToGrow) {
         EXPECT_GE(game.stats.remaining[resource], 30) << toText(resource);
 }
 
-TEST(GoalData, ANewGameHasEarnedNothing) {
+TEST(StartCity, HasEarnedNothingYet) {
     const test::NewGame game(1);
     EXPECT_EQ(game.stats.achievementsActive, 0);
     EXPECT_EQ(game.stats.tutorialsCompleted, 0);
@@ -51,9 +49,14 @@ TEST(GoalData, ANewGameHasEarnedNothing) {
         EXPECT_FALSE(challenge.complete) << name;
 }
 
-TEST(GoalData, AchievementsRiseThroughFiveStars) {
-    const auto& rows = test::gameGoals().achievements;
-    const auto names = test::gameGoals().achievementNames();
+struct GoalData : testing::Test {
+    const Catalogue catalogue = test::gameCatalogue();
+    const GoalTables goals = test::gameGoals();
+};
+
+TEST_F(GoalData, AchievementsRiseThroughFiveStars) {
+    const auto& rows = goals.achievements;
+    const auto names = goals.achievementNames();
     ASSERT_EQ(names.size(), 65U);
     ASSERT_EQ(rows.size(), 5 * names.size());
     EXPECT_EQ(names[63], "masterful host");
@@ -69,16 +72,16 @@ TEST(GoalData, AchievementsRiseThroughFiveStars) {
     }
 }
 
-TEST(GoalData, EveryChallengeCanBeCompleted) {
-    EXPECT_EQ(test::gameGoals().challenges.size(), 55U);
-    for (const ChallengeRow& row : test::gameGoals().challenges) {
+TEST_F(GoalData, EveryChallengeCanBeCompleted) {
+    EXPECT_EQ(goals.challenges.size(), 55U);
+    for (const ChallengeRow& row : goals.challenges) {
         SCOPED_TRACE(row.name);
         int wanted = 0;
         for (const RequirementGroup& group : getRequirementGroups(row.name)) {
             wanted += group.target;
             bool needsNoGold = false;
             for (const std::string& id : group.ids) {
-                const BuildingSpec* kind = test::gameCatalogue().getBuilding(id);
+                const BuildingSpec* kind = catalogue.getBuilding(id);
                 ASSERT_TRUE(kind && kind->display) << id;
                 needsNoGold |= kind->gold == 0;
             }
@@ -89,13 +92,13 @@ TEST(GoalData, EveryChallengeCanBeCompleted) {
     }
 }
 
-TEST(GoalData, SuggestionsPointAtWhatABeginnerCanBuy) {
-    const BuildingType menus[] = {None,        Residential, Commercial, Farming,   Industrial, None,
-                                  Decorations, Community,   Utilities,  Military};
+TEST_F(GoalData, SuggestionsPointAtWhatABeginnerCanBuy) {
+    const BuildingType menus[] = {None, Residential, Commercial, Farming,   Industrial,
+                                  None, Decorations, Community,  Utilities, Military};
     int key = 0;
-    for (const TutorialRow& row : test::gameGoals().tutorials) {
+    for (const TutorialRow& row : goals.tutorials) {
         SCOPED_TRACE(row.message);
-        const BuildingSpec* kind = test::gameCatalogue().getBuilding(row.building);
+        const BuildingSpec* kind = catalogue.getBuilding(row.building);
         ASSERT_TRUE(kind);
         EXPECT_EQ(row.key, ++key);
         EXPECT_TRUE(kind->gold == 0 && !kind->isSpecial && !isBuildingATree(kind->name));
@@ -105,7 +108,7 @@ TEST(GoalData, SuggestionsPointAtWhatABeginnerCanBuy) {
     }
 }
 
-TEST(GoalData, TheTutorialHasFifteenSteps) {
+TEST_F(GoalData, TheTutorialHasFifteenSteps) {
     const Json steps = parseJson(readFile(test::resourceFolder() / "data/tutorial.json").value());
     EXPECT_EQ(steps.get<std::vector<std::string>>().size(), 15U);
 }

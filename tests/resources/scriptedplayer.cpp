@@ -24,7 +24,9 @@ constexpr GridPoint crossing{101, 101};
 /// The place in `area` that suits and lies nearest to `centre`.
 template <class Test>
 std::optional<GridPoint> nearest(const TileArea& area, GridPoint centre, Test suits) {
-    const auto distance = [=](GridPoint at) { return std::hypot(at.x - centre.x, at.y - centre.y); };
+    const auto distance = [=](GridPoint at) {
+        return std::hypot(at.x - centre.x, at.y - centre.y);
+    };
     std::optional<GridPoint> best;
     for (const GridPoint at : area) {
         if ((!best || distance(at) < distance(*best)) && suits(at))
