@@ -17,11 +17,14 @@ std::vector<std::string> names(const std::string& list, std::string_view before 
                                std::string_view after = {}) {
     std::vector<std::string> words;
     std::istringstream stream(list);
-    for (std::string word; stream >> word;) words.push_back(fmt::format("{}{}{}", before, word, after));
+    for (std::string word; stream >> word;)
+        words.push_back(fmt::format("{}{}{}", before, word, after));
     return words;
 }
 
-bool isBlank(const Picture& picture) { return picture.pixels().inkedBox().width == 0; }
+bool isBlank(const Picture& picture) {
+    return picture.pixels().inkedBox().width == 0;
+}
 
 class InterfaceArt : public testing::Test {
 protected:
