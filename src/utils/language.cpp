@@ -51,6 +51,7 @@ std::string Language::setLanguage(std::string_view code) {
                     texts[entry.key()] = *text;
     }
     print("language set to " + current);
+    changed.emit();
     return current;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/record/recordlanguage.h"
 #include "core/text.h"
+#include "platform/events.h"
 
 #include <array>
 #include <filesystem>
@@ -56,6 +57,8 @@ public:
     const std::set<std::string>& missingKeys() const { return missing; }
     /// Prints every key of the current language.
     void dumpStrings() const;
+
+    Signal<> changed;
 
 private:
     std::string lookUp(std::string_view key) const;
