@@ -1,0 +1,98 @@
+#include "support/stage.h"
+
+#include <gmock/gmock.h>
+
+namespace varnholt {
+namespace {
+
+TEST(Tree, RemovalEndsEverythingAtOnceAndFreesWithTheFrame) {
+    test::Stage stage;
+    const auto captured = std::make_shared<int>();
+    const auto group = stage.root.addGroup();
+    const auto child = group->addRect({}, {10, 10});
+    child->onTouch([child, captured](const TouchEvent&) { return true; });
+    child->scope().after(1ms, [] { FAIL(); });
+
+    group->remove();
+    group->remove();
+    EXPECT_FALSE(child);
+    EXPECT_EQ(captured.use_count(), 2);
+
+    child->to({.time = 1ms, .onComplete = [] { FAIL(); }});
+    child->scope().after(1ms, [] { FAIL(); });
+    stage.root.insert(child);
+    EXPECT_FALSE(group->addGroup());
+    stage.wait(100ms);
+    EXPECT_EQ(captured.use_count(), 1);
+    EXPECT_EQ(stage.display.nodeCount(), 1);
+    EXPECT_THROW(Handle<Group>()->toFront(), std::logic_error);
+}
+
+TEST(Tree, KeepsItsOrderThroughAnyMixOfMoves) {
+    test::Stage stage;
+    const std::array layers{stage.root.addGroup(), stage.root.addGroup()};
+    std::array<std::vector<Handle<Node>>, 2> expected;
+    std::vector<Handle<Node>> nodes;
+    for (int i = 0; i < 50; ++i)
+        nodes.emplace_back(layers[0]->addGroup());
+    expected[0] = nodes;
+
+    Random random;
+    for (int move = 0; move < 2000; ++move) {
+        const Handle<Node>& node = nodes[random.between(0, 49)];
+        const int to = random.between(0, 1);
+        for (auto& list : expected)
+            std::erase(list, node);
+        const int size = static_cast<int>(expected[to].size());
+        const int below = random.between(0, 1) ? size : random.between(0, size);
+        layers[to]->insert(below, node);
+        expected[to].insert(expected[to].begin() + below, node);
+        if (move % 37 == 0) {
+            ASSERT_TRUE(layers[0]->children() == expected[0] &&
+                        layers[1]->children() == expected[1]);
+        }
+    }
+}
+
+TEST(Tree, InsertsByDepth) {
+    test::Stage stage;
+    const auto layer = stage.root.addGroup();
+    for (const double z : {5, 1, 9, 5, 3}) {
+        const auto node = stage.root.addGroup();
+        node->z = z;
+        layer->insertByDepth(node);
+    }
+    std::vector<double> depths;
+    for (const auto& child : layer->children())
+        depths.push_back(child->z);
+    EXPECT_THAT(depths, testing::ElementsAre(1, 3, 5, 5, 9));
+}
+
+TEST(Tree, BoundsFollowAnchorsScalesAndMirroring) {
+    test::Stage stage;
+    const auto group = stage.root.addGroup({100, 50});
+    group->xScale = -2;
+    group->addRect({10, 0}, {20, 10})->setAnchor(0, 1);
+    EXPECT_EQ(group->contentBounds(), (Box{40, 40, 40, 10}));
+    EXPECT_EQ(group->contentToLocal({80, 60}), (Vec2{10, 10}));
+}
+
+TEST(Text, WrapsShrinksAndIsNeverMarkup) {
+    test::Stage stage;
+    const auto make = [&](const char* text, TextStyle style) {
+        return stage.root.addText(text, {}, style);
+    };
+    const char* words = "the bakery needs a road and fresh water";
+    const auto plain = make(words, {});
+    const auto wrapped = make(words, {.wrapWidth = 200});
+    EXPECT_GT(plain->width, 300);
+    EXPECT_EQ(wrapped->width, 200);
+    EXPECT_DOUBLE_EQ(wrapped->height, 2 * plain->height);
+    EXPECT_NEAR(make(words, {.maxWidth = 200})->width, 195, 5);
+    EXPECT_LE(make("Donaudampfschifffahrt", {.wrapWidth = 100})->linesBox().width, 100);
+    EXPECT_GT(make("<b>x</b>", {})->width, 3 * make("x", {})->width);
+    EXPECT_GT(make("\xff\xfe", {})->width, 0);
+}
+
+}  // namespace
+}  // namespace varnholt
