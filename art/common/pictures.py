@@ -51,7 +51,7 @@ def _shelve(images, width, gap):
     return places, bottom
 
 
-def save_named_sheet(frames, path, width=2048, quantise=True):
+def save_named_sheet(frames, path, width=2048, quantise=True, scale=2):
     """Packs `frames` (name to image, in frame order) into `path`, with its .json beside it."""
     places, height = _shelve(sorted(frames.items(), key=lambda item: -item[1].height), width, _GAP)
     sheet = Image.new("RGBA", (width, height))
@@ -61,7 +61,8 @@ def save_named_sheet(frames, path, width=2048, quantise=True):
     rows = [json.dumps({"name": name, "x": places[name][0], "y": places[name][1],
                         "width": image.width, "height": image.height})
             for name, image in frames.items()]
-    path.with_suffix(".json").write_text('{"scale": 2, "frames": [\n' + ",\n".join(rows) + "\n]}\n")
+    path.with_suffix(".json").write_text(
+        f'{{"scale": {scale}, "frames": [\n' + ",\n".join(rows) + "\n]}\n")
 
 
 def save_mask_and_border(solid, mask_path, border_path):

@@ -24,12 +24,15 @@ def _silhouette(frame, points, faces):
     return np.asarray(image, np.float32) / 255
 
 
-def with_shadow(picture, mesh, frame, fade=_EDGE_FADE):
-    """`picture`, a render of `mesh` in `frame`, laid over its shadow on the plane z = 0."""
+def with_shadow(picture, mesh, frame, fade=_EDGE_FADE, length=1):
+    """`picture`, a render of `mesh` in `frame`, laid over its shadow on the plane z = 0.
+
+    A `length` below 1 shortens the shadow of a tall thing in a narrow frame.
+    """
     points = mesh.points()
     heights = np.maximum(points[:, 2:], 0)
-    cast = _silhouette(frame, (points - heights * TOWARDS_SUN / TOWARDS_SUN[2]) * (1, 1, 0),
-                       mesh.faces)
+    cast = _silhouette(frame, (points - length * heights * TOWARDS_SUN / TOWARDS_SUN[2])
+                       * (1, 1, 0), mesh.faces)
     level = heights[:, 0].tolist()
     low = [face for face in mesh.faces if 0.02 < level[face[-1]] < _CONTACT_HEIGHT]
     contact = _silhouette(frame, points * (1, 1, 0), low)

@@ -1,0 +1,1 @@
+"""Everything that walks, rolls, sails and flies. Every model faces +x."""
