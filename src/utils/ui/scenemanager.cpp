@@ -46,9 +46,9 @@ void SceneManager::present(std::unique_ptr<Overlay> overlay) {
     overlays->insert(view);
     transitionBlocker = ui::createScreenLock(*overlays, 0);
     view->alpha = 0;
-    current->scope.to(view, {.time = fadeTime, .alpha = 1});
-    // Not the fade's own end: an overlay may cancel its view's transitions.
-    current->scope.after(fadeTime, [this] {
+    // The blocker owns both, so that nothing the overlay cancels can leave the screen blocked.
+    transitionBlocker->scope().to(view, {.time = fadeTime, .alpha = 1});
+    transitionBlocker->scope().after(fadeTime, [this] {
         transitionBlocker.remove();
         current->onEnter();
     });
