@@ -78,6 +78,32 @@ std::optional<GridPoint> getRandomRoadPathTile(const CityMap& map, Random& rando
     return std::nullopt;
 }
 
+namespace {
+
+std::optional<GridPoint> findBuilding(const CityMap& map, int x, int y, std::string_view id,
+                                      int step) {
+    constexpr int tiles = _maxTilesX * _maxTilesY;
+    int place = (x - 1) * _maxTilesY + y - 1;
+    for (int tried = 0; tried < tiles; ++tried) {
+        place = ((place + step) % tiles + tiles) % tiles;
+        const GridPoint at{place / _maxTilesY + 1, place % _maxTilesY + 1};
+        if (map.buildings(at).building == id)
+            return at;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<GridPoint> getPreviousBuilding(const CityMap& map, int x, int y,
+                                             std::string_view id) {
+    return findBuilding(map, x, y, id, -1);
+}
+
+std::optional<GridPoint> getNextBuilding(const CityMap& map, int x, int y, std::string_view id) {
+    return findBuilding(map, x, y, id, 1);
+}
+
 bool isHarbour(std::string_view id) {
     return id == "c42" || id == "c43" || id == "c44" || id == "c45";
 }

@@ -26,6 +26,11 @@ bool hasTwoRoadsInLine(const CityMap& map, int x, int y);
 /// A road, or a path on dry land; nothing when 10,001 draws found none.
 std::optional<GridPoint> getRandomRoadPathTile(const CityMap& map, Random& random);
 
+/// The nearest tile before, or after, (x, y) in the order of the sweep that holds the kind, going
+/// round the map: the only copy is found at its own tile.
+std::optional<GridPoint> getPreviousBuilding(const CityMap& map, int x, int y, std::string_view id);
+std::optional<GridPoint> getNextBuilding(const CityMap& map, int x, int y, std::string_view id);
+
 /// Harbours send out boats; a trading ship lies in each dock.
 bool isHarbour(std::string_view id);
 bool isDock(std::string_view id);

@@ -8,6 +8,16 @@ namespace varnholt {
 namespace effects {
 /// The grey of everything that is locked or cannot be used.
 Effect grayscale();
+
+// Three greys of the picture, from dark to light, each with `added` on top.
+Effect colouriseFlat(Colour added);
+Effect colourise(Colour added = {0, 0, 0});
+Effect eyeTool(Colour added = {0, 0, 0});
+
+/// Ripples the rows of a picture sideways. `phase` is in seconds.
+Effect water(double phase = 0);
+/// Sweeps a bright band, `size` of the picture wide, across it.
+Effect glint(double intensity = 1, double size = 0.04, double tilt = 0.75, double speed = 0.5);
 }  // namespace effects
 
 namespace ui {

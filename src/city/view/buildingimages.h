@@ -1,0 +1,63 @@
+#pragma once
+
+#include "city/view/texturecaches.h"
+#include "platform/display/group.h"
+
+namespace varnholt {
+
+/// A building as the menus show it, standing on its origin and squashed like the map.
+class BuildingImage : public Group {
+public:
+    using Group::Group;
+
+    Handle<Image> image;
+    /// The ground under it, for a kind that has one.
+    Handle<Group> base;
+};
+
+struct BuildingImageOptions {
+    bool noEmitter = false;
+    bool withMask = false;
+    /// For the emitter only: the caller flips the parent.
+    bool mirror = false;
+};
+
+/// The five texture caches, and the pictures of buildings that are made from them, for the map and
+/// for the menus alike. It needs no city.
+class BuildingImages {
+public:
+    BuildingImages(Display& display, const AssetsManager& assetsManager, const Catalogue& catalogue,
+                   const GameStats& gameStats);
+
+    TextureBuffer textureBuffer;
+    WayBuffer roadsBuffer;
+    WayBuffer pathsBuffer;
+    PropsBuffer propsBuffer;
+    GroundBuffer groundBuffer;
+
+    /// Ground, docked ship, picture, running animations and smoke. An unknown id gives a tree.
+    Handle<BuildingImage> getBuildingImage(std::string_view id, Group& parent,
+                                           const BuildingImageOptions& options = {});
+    /// No, one or two sprites, placed for a group whose origin is the anchor tile's centre. The
+    /// caller plays them.
+    std::vector<Handle<Sprite>> getBuildingAnimation(std::string_view id, Group& parent) const;
+    /// Placed from the picture's bottom centre; empty for a kind without one. Its particles are
+    /// scaled with the parent.
+    Handle<Emitter> getBuildingEmitter(std::string_view id, Group& parent,
+                                       bool mirror = false) const;
+
+    /// A diamond of `size` by `size` tiles around the group's origin. `ground` is "water" or the
+    /// number of a ground type, as in a specification's `tile`.
+    Handle<Group> drawGroundPolygon(Group& parent, std::string_view ground, int size = 1,
+                                    const Effect& effect = {});
+    Handle<Group> drawGroundPolygon(Group& parent, int groundType, int size = 1,
+                                    const Effect& effect = {});
+
+    /// The caches' five lines for the console.
+    std::vector<std::string> debug() const;
+
+private:
+    const Catalogue& catalogue;
+};
+
+}  // namespace varnholt

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "city/model/listener.h"
+#include "city/view/buildingimages.h"
+#include "city/view/culling.h"
+#include "city/view/maplayers.h"
+#include "city/view/markers.h"
+#include "city/view/tileview.h"
+
+namespace varnholt {
+
+class City;
+
+namespace ui {
+class Kit;
+}
+
+/// The city on the screen; there is one for the whole run. It follows the model by itself, and late
+/// in every frame it culls the tiles and moves the shading after the camera: just pan
+/// `layers.masterDisplayGroup` and call `setZoom`. Nothing is drawn until `gameStats.loaded`.
+class CityView : private MapListener {
+public:
+    /// Returns true to consume the touch. The tile is the building's anchor.
+    using TileTouchHandler = std::function<bool(GridPoint, const TouchEvent&)>;
+
+    /// Puts the world group on top of `parent`, at alpha 0.
+    CityView(City& city, const ui::Kit& kit, Group& parent);
+    ~CityView() override;
+    CityView(const CityView&) = delete;
+    CityView& operator=(const CityView&) = delete;
+
+    City& city;
+    const ui::Kit& kit;
+    const MapLayers layers;
+    BuildingImages images;
+    Highlights highlights;
+
+    /// Hears the touches on the own pixels of every building that can be touched.
+    TileTouchHandler buildingOnTouch;
+    /// Hears the touches on the eye tool's diamonds.
+    TileTouchHandler eyeToolOnTouch;
+
+    /// x and y from 0 to 201.
+    TileView& tile(int x, int y);
+    TileView& tile(GridPoint at) { return tile(at.x, at.y); }
+    /// Those that are near the screen, as of the last culling pass.
+    const std::vector<GridPoint>& visibleTiles() const { return culling.visibleTiles(); }
+
+    // The camera.
+    double zoom() const { return layers.masterDisplayGroup->xScale; }
+    /// Sets both scales of the world group, within `minZoom` and `maxZoom`.
+    void setZoom(double zoom) const;
+    /// The tile under a point of the screen; it may be off the map.
+    GridPoint screenXYToGrid(Vec2 point) const;
+    /// Pans at once, unless the tile is near the middle already. An `offset` of more than half a
+    /// tile's height puts it that much lower.
+    void centreOn(int x, int y, double offset = 0) const;
+
+    // Culling.
+    /// Culls now, for who needs the result within this frame. Unless forced, it does so only after
+    /// a move of the view or a redraw.
+    void preRender(bool force);
+    /// Shows the whole map over 20 frames, and culls no more until `fullRenderEnd`.
+    void fullRender(Action onDone = nullptr) { culling.fullRender(std::move(onDone)); }
+    void fullRenderEnd() { culling.fullRenderEnd(); }
+    /// Keeps the tile of the selected building shown wherever the view goes. With `inFront` the
+    /// building is a ghost: it is drawn over all others and the caller moves its group.
+    void hold(GridPoint start, bool inFront) { culling.hold(start, inFront); }
+    void release() { culling.release(); }
+
+    /// Moves an object among the buildings, by its `z`.
+    void insertIntoBuildingsGroup(const Handle<Node>& object) const;
+    /// A text, shown as it stands, that rises from a tile and fades.
+    void animateText(int x, int y, std::string text, Millis delay = {});
+
+    // All tiles at once.
+    /// Stores `gameStats.buildingAlpha` and gives it to the buildings.
+    void setBuildingTransparency(double alpha, bool keepTrees = false);
+    /// After a change of `buildingsHidden` or `buildingsHidden_Show`.
+    void showEyeTool(bool refresh = false);
+    /// While `gameStats.gridView` is set: colours the tiles by their `gridView_` fields. Those that
+    /// come into view later colour themselves.
+    void setColours();
+    /// When the grid view closes.
+    void removeColours();
+    /// Starts and shows, or stops and hides, the smoke of every building and every fire.
+    void startStopEmitters(bool on);
+    /// Lets them run again, as far as the detail and the grid view allow. Their size follows the
+    /// zoom without this.
+    void refreshEmitters();
+
+private:
+    friend class Culling;
+    friend class TileView;
+
+    void clearWorld() override;
+    void drawBackground(const Building& tile) override;
+    void removeGraphic(const Building& tile, int delayMs) override;
+    void updateGraphic(const Building& tile) override;
+    void preloadGraphic(const Building& tile) override;
+    void unlock(const Building& tile) override;
+    void preRender() override { culling.invalidate(); }
+
+    TileView& viewOf(const Building& tile) { return tiles(tile.gridX, tile.gridY); }
+    void resetTiles();
+
+    Grid<TileView> tiles;
+    Culling culling;
+    Scope scope;
+};
+
+}  // namespace varnholt
