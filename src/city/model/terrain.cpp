@@ -30,12 +30,12 @@ public:
 
     /// From 0 to 1, in thousandths.
     double heightAt(int x, int y) const {
-        const double hills = 0.40 * wave(x, y, 30) + 0.22 * wave(x, y, 13) + 0.10 * wave(x, y, 6);
+        const double hills = 0.32 * wave(x, y, 28) + 0.30 * wave(x, y, 13) + 0.10 * wave(x, y, 6);
         const double dx = std::abs(x - centre) / centre;
         const double dy = std::abs(y - centre) / centre;
-        const double home = std::clamp(1.6 - std::hypot(dx, dy) * 5.5, 0.0, 1.0);
-        const double coast = std::max(0.0, (std::max(dx, dy) - 0.8) / 0.2);
-        const double value = hills * (1 - 0.8 * home) + 0.03 + 0.05 * home - 0.5 * coast * coast;
+        const double home = std::clamp(2.1 - std::hypot(dx, dy) * 10, 0.0, 1.0);
+        const double coast = std::max(0.0, (std::max(dx, dy) - 0.84) / 0.16);
+        const double value = hills * (1 - 0.8 * home) + 0.025 + 0.07 * home - 0.5 * coast * coast;
         return roundHalfUp((std::clamp(value, -1.0, 1.0) + 1) / 2 * 1000) / 1000;
     }
 
