@@ -2,7 +2,7 @@
 
 #include "platform/time/scope.h"
 
-#include <list>
+#include <deque>
 
 namespace varnholt {
 
@@ -12,15 +12,14 @@ class RecordStore;
 class SavedFiles;
 
 /// Saves the own map and then the record, and uploads both when asked. There is one for the whole
-/// run. Nothing is saved during a visit or the first-load tutorial, and a save without `upload` is
-/// dropped while another is still encoding.
+/// run. Nothing is saved during a visit or the first-load tutorial, or while no whole map stands.
 class MapSaver {
 public:
     MapSaver(City& city, SavedFiles& files, RecordStore& records, DataServer& server,
              Scheduler& scheduler);
-    ~MapSaver();
 
-    /// Encodes a few columns in each of 41 frames, with `gameStats.saving` set meanwhile.
+    /// Encodes a few columns in each of 41 frames, with `gameStats.saving` set meanwhile. Without
+    /// `upload` the call is dropped while another save is encoding.
     void saveMap(bool upload = false);
     /// Writes both files within the call. `onDone` follows at once, or after the server's answer
     /// when there is an upload. During a visit it is not called.
@@ -30,20 +29,25 @@ public:
     Signal<bool> show_saveIcon;
 
 private:
-    struct Save;
+    struct Save {
+        bool upload = false;
+        int generation = 0;
+        /// Where the next window begins, which is where the last one ended.
+        int column = 1;
+        std::vector<std::string> columns;  ///< Each as JSON text.
+    };
 
-    bool accepts(bool upload) const;
-    Save begin(bool upload) const;
+    Save begin(bool upload);
+    bool isMapUnchanged(const Save& save) const;
     bool encodeWindow(Save& save) const;
     void advance();
-    void finish(Save& save, Action onDone);
+    void finish(const Save& save, Action onDone);
 
     City& city;
     SavedFiles& files;
     RecordStore& records;
     DataServer& server;
-    std::list<Save> running;
-    Task encoder;
+    std::deque<Save> running;
     Scope scope;
 };
 

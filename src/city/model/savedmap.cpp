@@ -5,6 +5,7 @@
 #include "city/model/terrain.h"
 #include "core/console.h"
 #include "core/gamestats.h"
+#include "core/savedfiles.h"
 #include "platform/services/files.h"
 
 #include <fmt/core.h>
@@ -21,6 +22,13 @@ int offsetOf(const SavedMap& map) {
 }
 
 }  // namespace
+
+std::string encodeColumn(const CityMap& map, int x) {
+    Json records = Json::array();
+    for (int y = 1; y <= _maxTilesY; ++y)
+        records.push_back(encodeTile(map.buildings(x, y)));
+    return jsonText(records);
+}
 
 std::optional<SavedMap> SavedMap::fromJson(const Json& columns) {
     const std::size_t side = columns.is_array() ? columns.size() : 0;
@@ -41,6 +49,14 @@ std::optional<SavedMap> SavedMap::fromJson(const Json& columns) {
 
 const std::string& SavedMap::record(int x, int y) const {
     return records.at(static_cast<std::size_t>((x - 1) * length + y - 1));
+}
+
+std::optional<SavedMap> loadSavedMap(SavedFiles& files) {
+    const Json columns = files.load(mapFile);
+    auto map = SavedMap::fromJson(columns);
+    if (!map && !columns.is_null())
+        files.setAside(mapFile);
+    return map;
 }
 
 std::optional<SavedMap> loadStartCity(const Files& files) {

@@ -12,12 +12,16 @@ namespace varnholt {
 class City;
 class Files;
 class SavedFiles;
+struct CityMap;
 
 /// A tile as up to twelve fields between commas, such as "47,1,,,,,4". A padlock and a building
 /// that is not yet confirmed are left out.
 std::string encodeTile(const Building& tile);
 /// Takes any text: a field that makes no sense reads as empty.
 Building decodeTile(int x, int y, std::string_view record, BuildingIds& ids, double gameTime);
+
+/// The records of one column as a JSON list. A saved map is the list of its columns.
+std::string encodeColumn(const CityMap& map, int x);
 
 /// The tile records of a map from a file or the server, known to be of a shape that can be built.
 class SavedMap {
@@ -37,9 +41,6 @@ private:
     int length = 0;
     std::vector<std::string> records;
 };
-
-/// The own map's file among the documents.
-inline constexpr const char* savedMapFile = "data";
 
 /// The own map. A file that holds none is set aside, so that the next save does not destroy it.
 std::optional<SavedMap> loadSavedMap(SavedFiles& files);

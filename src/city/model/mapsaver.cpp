@@ -1,0 +1,107 @@
+#include "city/model/mapsaver.h"
+
+#include "city/model/city.h"
+#include "city/model/savedmap.h"
+#include "core/console.h"
+#include "core/gamestats.h"
+#include "core/record/recordstore.h"
+#include "core/savedfiles.h"
+#include "core/server/dataserver.h"
+#include "core/text.h"
+
+namespace varnholt {
+namespace {
+
+constexpr int columnsPerFrame = 5;
+
+}  // namespace
+
+MapSaver::MapSaver(City& city, SavedFiles& files, RecordStore& records, DataServer& server,
+                   Scheduler& scheduler)
+    : city(city), files(files), records(records), server(server), scope(scheduler) {
+    scope.onFrame([this] { advance(); });
+}
+
+void MapSaver::saveMap(bool upload) {
+    const GameStats& stats = city.gameStats;
+    if (stats.myMap && !stats.firstLoad && (upload || running.empty()))
+        running.push_back(begin(upload));
+}
+
+void MapSaver::saveMapNow(bool upload, Action onDone) {
+    if (!city.gameStats.myMap)
+        return;
+    if (city.gameStats.firstLoad) {
+        if (onDone)
+            onDone();
+        return;
+    }
+
+    // The saves under way will finish later, and must not put older columns over these.
+    for (Save& older : running)
+        older.column = 1;
+
+    Save save = begin(upload);
+    while (encodeWindow(save)) {
+    }
+    finish(save, std::move(onDone));
+}
+
+MapSaver::Save MapSaver::begin(bool upload) {
+    city.gameStats.saving = true;
+    show_saveIcon.emit(true);
+    return {.upload = upload,
+            .generation = city.generation(),
+            .columns = std::vector<std::string>(_maxTilesX)};
+}
+
+bool MapSaver::isMapUnchanged(const Save& save) const {
+    return city.gameStats.myMap && city.holdsOwnMap() && city.generation() == save.generation;
+}
+
+/// False when there was nothing left to encode.
+bool MapSaver::encodeWindow(Save& save) const {
+    if (save.column == _maxTilesX || !isMapUnchanged(save))
+        return false;
+    const int last = std::min(save.column + columnsPerFrame, _maxTilesX);
+    for (int x = save.column; x <= last; ++x)
+        save.columns[x - 1] = encodeColumn(city, x);
+    save.column = last;
+    return true;
+}
+
+void MapSaver::advance() {
+    // By index and oldest first: finishing tells the scene, which may start another save.
+    for (std::size_t index = 0; index < running.size();) {
+        if (encodeWindow(running[index])) {
+            ++index;
+            continue;
+        }
+        const Save save = std::move(running[index]);
+        running.erase(running.begin() + static_cast<long>(index));
+        finish(save, nullptr);
+    }
+}
+
+void MapSaver::finish(const Save& save, Action onDone) {
+    city.gameStats.saving = !running.empty();
+    const Action end = scope.guard([this, onDone = std::move(onDone)] {
+        show_saveIcon.emit(false);
+        if (onDone)
+            onDone();
+    });
+    if (!isMapUnchanged(save))
+        return end();
+
+    const std::string json = "[" + join(save.columns, ",") + "]";
+    const bool isMapWritten = files.save(mapFile, json);
+    if (records.saveData() && isMapWritten)
+        city.console.print("saved");
+    if (!save.upload || !server.canUpload())
+        return end();
+
+    show_saveIcon.emit(true);
+    server.uploadCity(json, end);
+}
+
+}  // namespace varnholt
