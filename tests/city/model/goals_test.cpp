@@ -47,9 +47,9 @@ TEST_F(Goals, APassGrantsOneStarAndWaitsUntilItIsPaid) {
         double metric;
         int star, percent, currentMoney, rewardMoney;
         const char* message;
-    } cases[] = {{0, 5, 0, 50, 100, 100, "reach 10"},    {0, 99, 1, 100, 100, 200, "reach 20"},
-                 {2, 30, 3, 75, 300, 400, "reach 40"},   {3, 10, 3, 25, 300, 400, "reach 40"},
-                 {3, 0, 3, 0, 100, 100, "reach 10"},     {4, 50, 5, 100, 500, 500, "reach 50"},
+    } cases[] = {{0, 5, 0, 50, 100, 100, "reach 10"},  {0, 99, 1, 100, 100, 200, "reach 20"},
+                 {2, 30, 3, 75, 300, 400, "reach 40"}, {3, 10, 3, 25, 300, 400, "reach 40"},
+                 {3, 0, 3, 0, 100, 100, "reach 10"},   {4, 50, 5, 100, 500, 500, "reach 50"},
                  {5, 1, 5, 100, 500, 500, "reach 50"}};
     for (const auto& expected : cases) {
         SCOPED_TRACE(&expected - cases);

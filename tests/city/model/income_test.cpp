@@ -11,9 +11,9 @@ TEST(Income, AccruesForUpToFourPeriods) {
         int upgrade;
         double multiplier, elapsed;
         int ready, timeLeft, full;
-    } cases[] = {{"c1", 0, 1, 30, 50, 30, 100},       {"c1", 0, 1, 300, 400, -180, 100},
-                 {"c1", 10, 1.5, 60, 450, 0, 450},    {"c1", 0, 1, -30, 0, 90, 100},
-                 {"i29", 10, 1.5, 90'000, 2, 0, 2},   {"i30", 0, 1, 100, 0, 0, 2}};
+    } cases[] = {{"c1", 0, 1, 30, 50, 30, 100},     {"c1", 0, 1, 300, 400, -180, 100},
+                 {"c1", 10, 1.5, 60, 450, 0, 450},  {"c1", 0, 1, -30, 0, 90, 100},
+                 {"i29", 10, 1.5, 90'000, 2, 0, 2}, {"i30", 0, 1, 100, 0, 0, 2}};
     for (const auto& expected : cases) {
         SCOPED_TRACE(&expected - cases);
         Building& tile = game.put(10, 10, expected.id, expected.upgrade);

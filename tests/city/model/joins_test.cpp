@@ -35,19 +35,18 @@ TEST(Joins, TheMiddleTileOfAPicture) {
         Picture picture;
         JoinKind kind;
         int expected;
-    } cases[] = {
-        {{"...", ".R.", "..."}, Road, 50},    {{".R.", ".R.", ".R."}, Road, 6},
-        {{"...", "RRR", "..."}, Road, 5},     {{".R.", "RRR", ".R."}, Road, 46},
-        {{"...", ".RR", ".R."}, Road, 16},    {{"...", ".RR", ".RR"}, Road, 7},
-        {{"RRR", "RRR", "RRR"}, Road, 41},    {{"...", "RRR", ".R."}, Road, 37},
-        {{".P.", ".R.", "..."}, Road, 50},    {{"...", ".P.", ".P."}, Path, 11},
-        {{"...", "RPR", "..."}, Path, 50},    {{"...", ".~.", "..."}, Water, 15},
-        {{"~~~", "~~~", "~~~"}, Water, 41},   {{".~~", "~~~", "~~."}, Water, 47},
-        {{"~~~", "~.~", "~~~"}, Water, 0},    {{"...", ".P.", "..."}, People, 15},
-        {{".P.", "PPP", ".P."}, People, 16},  {{".P.", "RPR", "..."}, People, 1},
-        {{".R.", "PRR", "..."}, Horses, 6},   {{"~H~", "H.~", "~~~"}, Animals, 0},
-        {{"~t~", "H.w", "~.~"}, Animals, 13}, {{"~~~", "~~~", "~~~"}, Boats, 15},
-        {{"...", ".~.", "..."}, Boats, 0},    {{".~.", ".~~", ".~."}, Boats, 9}};
+    } cases[] = {{{"...", ".R.", "..."}, Road, 50},    {{".R.", ".R.", ".R."}, Road, 6},
+                 {{"...", "RRR", "..."}, Road, 5},     {{".R.", "RRR", ".R."}, Road, 46},
+                 {{"...", ".RR", ".R."}, Road, 16},    {{"...", ".RR", ".RR"}, Road, 7},
+                 {{"RRR", "RRR", "RRR"}, Road, 41},    {{"...", "RRR", ".R."}, Road, 37},
+                 {{".P.", ".R.", "..."}, Road, 50},    {{"...", ".P.", ".P."}, Path, 11},
+                 {{"...", "RPR", "..."}, Path, 50},    {{"...", ".~.", "..."}, Water, 15},
+                 {{"~~~", "~~~", "~~~"}, Water, 41},   {{".~~", "~~~", "~~."}, Water, 47},
+                 {{"~~~", "~.~", "~~~"}, Water, 0},    {{"...", ".P.", "..."}, People, 15},
+                 {{".P.", "PPP", ".P."}, People, 16},  {{".P.", "RPR", "..."}, People, 1},
+                 {{".R.", "PRR", "..."}, Horses, 6},   {{"~H~", "H.~", "~~~"}, Animals, 0},
+                 {{"~t~", "H.w", "~.~"}, Animals, 13}, {{"~~~", "~~~", "~~~"}, Boats, 15},
+                 {{"...", ".~.", "..."}, Boats, 0},    {{".~.", ".~~", ".~."}, Boats, 9}};
 
     SmallCity game;
     int x = 10;
@@ -148,7 +147,8 @@ TEST(Queries, AShipLiesInItsDockAndLeavesByTheFirstFreeExit) {
         EXPECT_EQ((GridPoint{spawn.x, spawn.y}), berth);
         EXPECT_EQ(spawn.direction, dock.direction);
         game.draw({"."}, {14 + dock.firstExit.x, 14 + dock.firstExit.y});
-        EXPECT_EQ(getShipSpawnOrientation(game.city, 14, 14).value().direction, dock.otherDirection);
+        EXPECT_EQ(getShipSpawnOrientation(game.city, 14, 14).value().direction,
+                  dock.otherDirection);
     }
     game.draw({"."}, {15, 13});
     EXPECT_FALSE(getShipSpawnOrientation(game.city, 14, 14));

@@ -125,7 +125,10 @@ TEST(Prices, Upgrades) {
         int level;
         int next;
         int all;
-    } cases[] = {{"r1", 0, 2200, 65'000}, {"r1", 4, 7000, 51'000}, {"r1", 9, 13'000, 11'000}, {"g13", 0, 0, 0}};
+    } cases[] = {{"r1", 0, 2200, 65'000},
+                 {"r1", 4, 7000, 51'000},
+                 {"r1", 9, 13'000, 11'000},
+                 {"g13", 0, 0, 0}};
     for (const auto& [id, level, next, all] : cases) {
         EXPECT_EQ(getUpgradeCost(game.put(10, 10, id, level)), next);
         EXPECT_EQ(getUpgradeMaxCost(game.tile(10, 10)), all);

@@ -63,7 +63,8 @@ TEST(SavedMap, OnlyASquareOfAFittingSideIsAMap) {
 
 TEST(SavedMap, AHostileMapIsBuiltAndRecalculatedWithinBounds) {
     SmallCity game;
-    const char* records[] = {"50,7,r3,,,,51,52,2", "50,2,i39,1", "50,,g4,,10", "50,3,no such id", "50,6,i38"};
+    const char* records[] = {"50,7,r3,,,,51,52,2", "50,2,i39,1", "50,,g4,,10", "50,3,no such id",
+                             "50,6,i38"};
     Json columns = squareMap(200);
     for (const auto [x, y] : wholeMap)
         if (!wholeMap.widened(-2).contains(x, y))

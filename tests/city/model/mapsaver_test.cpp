@@ -1,0 +1,179 @@
+#include "city/model/editing.h"
+#include "city/model/goals.h"
+#include "city/model/savedmap.h"
+#include "support/densecity.h"
+#include "support/loopbackserver.h"
+#include "support/storedcity.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+namespace varnholt::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct Saving : testing::Test {
+    Saving() {
+        restart();
+        unlockAllLand(game->stats);
+        game->city.finishMap();
+    }
+
+    void restart(const std::string& server = "") {
+        game.reset();
+        game.emplace(home.path(), server);
+        game->loadMap();
+    }
+    void runFrames(int count) {
+        for (int frame = 0; frame < count; ++frame)
+            game->services.scheduler.advance();
+    }
+    void put(int x, int y, const char* id) {
+        addBuilding(game->city, x, y, game->city.ids.intern(id));
+    }
+    bool isSaved() const { return game->services.files.hasDocument(mapFile); }
+
+    TempFolder home;
+    std::optional<StoredCity> game;
+};
+
+TEST_F(Saving, TheDenseCitySurvivesTileForTile) {
+    buildDenseCity(game->city);
+    game->city.reCalculateStatsNow();
+    EXPECT_GE(std::ranges::count_if(game->city.buildings, &Building::hasBuilding), 8000);
+    EXPECT_GE(std::ranges::count_if(game->city.buildings, &Building::hasWay), 6000);
+    const Grid<Building> before = game->city.buildings;
+    game->saver.saveMapNow();
+
+    game->city.clearWorld();
+    ASSERT_TRUE(game->loadMap());
+    game->city.reCalculateStatsNow();
+    for (const auto [x, y] : wholeGrid) {
+        Building loaded = game->city.buildings(x, y);
+        const Building& saved = before(x, y);
+        ASSERT_EQ(loaded.warning(), saved.warning());
+        // Where a building does not need them, these flags are left as its placing set them.
+        loaded.has = saved.has;
+        loaded.hasRoad = saved.hasRoad;
+        loaded.isOnShore = saved.isOnShore;
+        ASSERT_TRUE(loaded == saved) << x << ", " << y << ": " << encodeTile(saved);
+    }
+}
+
+TEST_F(Saving, TakesFortyOneFramesAndDropsASecondSaveWithoutUpload) {
+    Scope scope(game->services.scheduler);
+    std::vector<bool> icon;
+    scope.listen(game->saver.show_saveIcon, [&](bool isOn) { icon.push_back(isOn); });
+    game->saver.saveMap();
+    runFrames(20);
+    game->saver.saveMap();
+    runFrames(20);
+    EXPECT_TRUE(game->stats.saving && !isSaved());
+    runFrames(1);
+    EXPECT_TRUE(!game->stats.saving && isSaved());
+    EXPECT_TRUE(game->services.files.hasDocument(recordFile));
+    EXPECT_THAT(icon, ElementsAre(true, false));
+}
+
+TEST_F(Saving, TheLatestEditIsWhatStaysOnTheDisk) {
+    game->saver.saveMap();
+    runFrames(20);
+    put(1, 1, "r1");
+    game->saver.saveMap(true);
+    runFrames(20);
+    put(2, 2, "r2");
+    game->saver.saveMapNow();
+    EXPECT_TRUE(isSaved());
+    runFrames(60);
+    EXPECT_FALSE(game->stats.saving);
+
+    restart();
+    EXPECT_EQ(game->city.buildings(1, 1).building, "r1");
+    EXPECT_EQ(game->city.buildings(2, 2).building, "r2");
+}
+
+TEST_F(Saving, NothingButTheWholeOwnMapIsEverWritten) {
+    int calls = 0;
+    const auto trySaving = [&] {
+        game->saver.saveMapNow(true, [&] { ++calls; });
+        game->saver.saveMap(true);
+        runFrames(45);
+        EXPECT_FALSE(isSaved() || game->stats.saving);
+        return std::exchange(calls, 0);
+    };
+    game->stats.firstLoad = true;
+    EXPECT_EQ(trySaving(), 1);
+    game->stats.firstLoad = false;
+
+    game->saver.saveMap();
+    runFrames(10);
+    game->city.clearWorld();
+    EXPECT_EQ(trySaving(), 1) << "between two maps";
+
+    game->stats.myMap = false;
+    game->city.finishMap();
+    EXPECT_EQ(trySaving(), 0) << "on a visit";
+    game->stats.myMap = true;
+    EXPECT_EQ(trySaving(), 1) << "on the way home";
+
+    game->city.finishMap();
+    game->saver.saveMap();
+    runFrames(10);
+    game->city.clearWorld();
+    game->city.finishMap();
+    runFrames(45);
+    EXPECT_FALSE(isSaved()) << "half of one map and half of another";
+}
+
+TEST_F(Saving, AFileThatHoldsNoMapIsSetAsideAndChangesNothing) {
+    put(1, 1, "r1");
+    ASSERT_TRUE(game->files.save(mapFile, R"([["50"], ["50", "50"]])"));
+    EXPECT_FALSE(game->loadMap());
+    EXPECT_EQ(game->city.buildings(1, 1).building, "r1");
+    EXPECT_FALSE(isSaved());
+    EXPECT_TRUE(game->services.files.hasDocument("data.unreadable"));
+}
+
+TEST_F(Saving, ARewardThatWasNotPaidIsGrantedAgainAfterARestart) {
+    put(1, 1, "g27");
+    game->stats.totalBuildingsResidential = 1e6;
+    for (int run = 0; run < 2; ++run) {
+        recalculateAchievements(game->city);
+        recalculateChallenges(game->city);
+        const AchievementRecord& houses = game->stats.achievements["house builder"];
+        EXPECT_TRUE(houses.active && houses.star == 1);
+        EXPECT_TRUE(game->stats.challenges["politician"].active);
+        game->saver.saveMapNow();
+        restart();
+    }
+}
+
+TEST_F(Saving, AnUploadEndsWithTheServersAnswer) {
+    put(1, 1, "r1");
+    game->saver.saveMapNow();
+    const LoopbackServer server([](const auto&) { return LoopbackServer::Reply{}; });
+    restart(server.url());
+    game->stats.level = 10;
+    game->stats.residential = 7;
+
+    bool isDone = false;
+    game->saver.saveMapNow(true, [&] { isDone = true; });
+    EXPECT_FALSE(isDone);
+    for (int frame = 0; frame < 10'000 && !isDone; ++frame) {
+        std::this_thread::sleep_for(1ms);
+        game->services.poll();
+        runFrames(1);
+    }
+    EXPECT_TRUE(isDone);
+    EXPECT_EQ(game->stats.hasInternetSave, true);
+    EXPECT_THAT(server.requests(),
+                testing::Contains(testing::Field(&LoopbackServer::Request::body,
+                                                 HasSubstr(R"(map=[["50,,r1","50",)"))));
+    game.reset();
+}
+
+}  // namespace
+}  // namespace varnholt::test
