@@ -1,0 +1,64 @@
+#pragma once
+
+#include "scenes/level/hud/bar.h"
+#include "scenes/level/icons.h"
+#include "scenes/level/interaction.h"
+
+#include <map>
+
+namespace varnholt {
+
+class Badge;
+class EyeButton;
+class FreeGoldButton;
+class HudColumn;
+struct LevelContext;
+struct Screen;
+
+/// The row of buttons along the bottom edge, with its two pop-up columns and its badges.
+class BottomBar : public HudBar {
+public:
+    BottomBar(Display& display, LevelContext& level);
+
+    void layOut(const Screen& screen);
+    /// A button of the row or of a column, by the icon that it has at first.
+    Handle<Node> button(Icon icon) const;
+    /// Hides what the first-load tutorial has not reached yet; after it, shows everything.
+    void showButtons();
+    void closeColumns();
+
+    /// The help button is there below level 10.
+    void showHelpButton(bool isShown);
+    void updateNewBuildingsBadge();
+    void updateWarehouseBadge();
+    void updateLeaderboardButton();
+    void show_cityAdvisorWarning(bool isOn);
+
+    Handle<EyeButton> eyeButton;
+    Handle<FreeGoldButton> freeGoldButton;
+
+private:
+    Handle<Group> addButton(Group& side, Icon icon, double x, double size, Action action);
+    void addLeftButtons();
+    void addRightButtons();
+    void addToolsColumn();
+    void addMoreColumn();
+    void openColumn(HudColumn& column);
+    void checkNotifications();
+
+    LevelContext& level;
+    /// Their origins are the two ends of the bar.
+    Handle<Group> left;
+    Handle<Group> right;
+    std::map<Icon, Handle<Node>> buttons;
+    Handle<HudColumn> toolsColumn;
+    Handle<HudColumn> moreColumn;
+    Handle<Image> helpHighlight;
+    Handle<Image> leaderboardIcon;
+    Handle<Image> advisorBadge;
+    Handle<Badge> newBuildingsBadge;
+    Handle<Badge> warehouseBadge;
+    std::array<Handle<Badge>, 2> notificationBadges;
+};
+
+}  // namespace varnholt

@@ -1,0 +1,31 @@
+#include "scenes/level/openoverlay.h"
+
+#include "scenes/citycontext.h"
+#include "utils/ui/overlay.h"
+#include "utils/ui/scenemanager.h"
+
+namespace varnholt {
+
+namespace {
+
+/// Which screen answers which request. A row is a function such as
+/// `void operator()(const request::CityInfo&) const { show<CityInfo>(); }`.
+struct Screens {
+    CityContext& game;
+
+    template <class Screen, class... Parameters>
+    void show(const Parameters&... parameters) const {
+        game.scenes.showOverlay<Screen>(game, parameters...);
+    }
+
+    /// A request without a row ends like a screen that is closed at once.
+    void operator()(const auto&) const { game.scenes.overlayEnded.emit("", result::None{}); }
+};
+
+}  // namespace
+
+void openOverlay(CityContext& game, const OverlayRequest& request) {
+    std::visit(Screens{game}, request);
+}
+
+}  // namespace varnholt
