@@ -1,0 +1,91 @@
+#pragma once
+
+#include "app/options.h"
+#include "core/json.h"
+
+namespace varnholt {
+class Game;
+}
+
+namespace varnholt::test {
+
+/// The words after a command. Reading one that is not there, or not a number, fails the command.
+class Arguments {
+public:
+    explicit Arguments(std::string_view line) : left(line) {}
+
+    bool isEmpty() const;
+    std::string word();
+    double number();
+    int whole() { return static_cast<int>(number()); }
+    Vec2 point() { return {number(), number()}; }
+    /// All that is left, with \n as a line break.
+    std::string rest();
+
+private:
+    std::string_view left;
+};
+
+/// The real game off screen, on a virtual clock, moved by commands; docs/driver.md lists them.
+class Driver {
+public:
+    /// Adds what it has to say to `answer`, and throws to fail.
+    using Command = std::function<void(Driver& driver, Arguments& arguments, Json& answer)>;
+    using Commands = std::map<std::string, Command, std::less<>>;
+
+    /// The game starts at the first command that needs it, so `options` can still be changed.
+    explicit Driver(RunOptions options);
+    ~Driver();
+
+    /// Runs one line and gives its answer, with "ok" and perhaps "error".
+    Json execute(std::string_view line);
+    /// Throws when the line fails.
+    void run(std::string_view line);
+    /// Runs a file of tests/play, up to the first line that fails.
+    void runScript(const std::string& name);
+
+    Platform& platform();
+    Display& display() { return platform().display; }
+    Game& game();
+    bool isRunning() const { return running != nullptr; }
+    /// Ends the game without saving; the next command starts it again, at the time that it was.
+    void stop();
+
+    void step(const Action& feedInput = {});
+    void wait(Millis span);
+    /// Fails with `what` when that takes more than two minutes of game time.
+    void waitUntil(const std::function<bool()>& isSo, const std::string& what);
+    void touch(int id, TouchPhase phase, Vec2 position);
+    void tap(Vec2 position);
+
+    /// Of all games so far.
+    const std::vector<std::string>& failures() const { return caught; }
+    std::set<std::string> missing();
+    Json state();
+
+    RunOptions options;
+    /// What `remember` has kept; "$name" in a line stands for it.
+    std::map<std::string, std::string> memory;
+    bool isClosed = false;
+
+private:
+    struct Run;
+
+    std::string withMemory(std::string_view line) const;
+
+    Commands commands;
+    std::vector<std::string> caught;
+    std::set<std::string> missedEarlier;
+    std::unique_ptr<Run> running;
+};
+
+/// As the driver runs the game: headless, in English, with a fixed seed and date.
+RunOptions headlessOptions(const std::filesystem::path& home);
+
+// Each file of commands has one of these.
+void addInputCommands(Driver::Commands& commands);
+void addRunCommands(Driver::Commands& commands);
+void addSightCommands(Driver::Commands& commands);
+void addStateCommands(Driver::Commands& commands);
+
+}  // namespace varnholt::test

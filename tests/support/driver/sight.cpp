@@ -1,0 +1,114 @@
+#include "support/driver/sight.h"
+
+#include "support/driver/driver.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace varnholt::test {
+
+namespace {
+
+using Sightings = std::vector<Sighting>;
+
+void look(Node& node, const Transform& parentToContent, Box window, Sight& sight) {
+    if (!node.isVisible || node.alpha <= 0)
+        return;
+    const Transform toContent = parentToContent * node.transform();
+    if (const Box* clip = node.clip())
+        window = intersect(window, toContent.around(*clip));
+    const auto note = [&](Sightings& list, const std::string& name, const Box& localBox) {
+        const Box box = toContent.around(localBox);
+        const Box shown = intersect(box, window);
+        if (!name.empty() && shown.width > 0 && shown.height > 0)
+            list.push_back({name, box, shown.centre()});
+    };
+
+    if (const Group* group = node.asGroup()) {
+        for (const Handle<Node>& child : group->children())
+            look(*child, toContent, window, sight);
+    } else if (auto* image = dynamic_cast<Image*>(&node)) {
+        if (const PicturePtr& picture = image->shown())
+            note(sight.images, picture->name(), image->box());
+    } else if (const auto* text = dynamic_cast<Text*>(&node)) {
+        note(sight.texts, text->text(), text->linesBox());
+    }
+}
+
+bool showsText(Driver& driver, const std::string& part) {
+    return std::ranges::any_of(Sight(driver.display()).texts, [&](const Sighting& text) {
+        return text.name.find(part) != std::string::npos;
+    });
+}
+
+bool showsImage(Driver& driver, const std::string& name) {
+    return std::ranges::count(Sight(driver.display()).images, name, &Sighting::name) > 0;
+}
+
+Json listed(const Sightings& sightings, const char* key) {
+    const auto rounded = [](double value) { return std::round(value * 10) / 10; };
+    Json list = Json::array();
+    for (const auto& [name, box, aim] : sightings)
+        list.push_back({{key, name},
+                        {"x", rounded(box.centre().x)},
+                        {"y", rounded(box.centre().y)},
+                        {"width", rounded(box.width)},
+                        {"height", rounded(box.height)}});
+    return list;
+}
+
+void see(Driver& driver, Arguments&, Json& answer) {
+    const Sight sight(driver.display());
+    answer["texts"] = listed(sight.texts, "text");
+    answer["images"] = listed(sight.images, "name");
+}
+
+void until(Driver& driver, Arguments& arguments, Json&) {
+    const std::string text = arguments.rest();
+    driver.waitUntil([&] { return showsText(driver, text); }, fmt::format("the text '{}'", text));
+}
+
+Driver::Command tapTopmost(Sightings Sight::*list) {
+    return [list](Driver& driver, Arguments& arguments, Json&) {
+        const std::string name = arguments.rest();
+        const Sightings seen = Sight(driver.display()).*list;
+        const auto found = std::ranges::find(seen.rbegin(), seen.rend(), name, &Sighting::name);
+        if (found == seen.rend())
+            throw std::runtime_error(fmt::format("'{}' is not on the screen", name));
+        driver.tap(found->aim);
+    };
+}
+
+Driver::Command demand(bool (*shows)(Driver&, const std::string&), bool expected) {
+    return [=](Driver& driver, Arguments& arguments, Json&) {
+        if (shows(driver, arguments.rest()) != expected)
+            throw std::runtime_error(expected ? "it is not on the screen" : "it is on the screen");
+    };
+}
+
+void shot(Driver& driver, Arguments& arguments, Json&) {
+    if (!driver.display().captureScreen()->pixels().savePng(arguments.rest()))
+        throw std::runtime_error("cannot write the picture");
+}
+
+}  // namespace
+
+Sight::Sight(Display& display) {
+    look(display.stage(), {}, display.viewport().visible(), *this);
+}
+
+void addSightCommands(Driver::Commands& commands) {
+    commands.insert({{"see", see},
+                     {"until", until},
+                     {"press", tapTopmost(&Sight::texts)},
+                     {"pick", tapTopmost(&Sight::images)},
+                     {"shows", demand(showsText, true)},
+                     {"hides", demand(showsText, false)},
+                     {"shows-image", demand(showsImage, true)},
+                     {"hides-image", demand(showsImage, false)},
+                     {"shot", shot}});
+}
+
+}  // namespace varnholt::test
