@@ -47,6 +47,15 @@ void City::rebuildWater() {
     events.waterRebuilt.emit();
 }
 
+void City::rebuildAfterEdit(bool touchedWater) {
+    rebuildBuildings();
+    rebuildTransportation();
+    if (touchedWater)
+        rebuildWater();
+    rebuildTileStats();
+    countBuildings();
+}
+
 void City::rebuildIsTileLocked() {
     for (const auto [x, y] : wholeMap) {
         const GridPoint area = landAreaOf(x, y);

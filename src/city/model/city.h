@@ -61,6 +61,9 @@ public:
     void rebuildTileStats() { spreadCoverage(); }  ///< The coverage of the city services.
     void rebuildIsTileLocked();
 
+    /// All that an edit can change, and the count. The boats are disturbed only when they must be.
+    void rebuildAfterEdit(bool touchedWater);
+
     void countBuildings() { buildingsPlaced = BuildingCounts(*this); }
 
     /// Starts a recalculation of 50 frames. While one runs, the call is dropped.

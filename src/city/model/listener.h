@@ -18,6 +18,9 @@ public:
     virtual void clearWorld() {}
     /// The tile's ground, water, road, path or props changed.
     virtual void drawBackground(const Building&) {}
+    /// A building was put on the tile.
+    virtual void drawGraphic(const Building&) {}
+
     /// The building on the tile is about to go, and is still there. Its picture should go after
     /// `delayMs`, or at once when that is 0.
     virtual void removeGraphic(const Building&, [[maybe_unused]] int delayMs) {}
