@@ -18,8 +18,9 @@ constexpr int failuresBeforeRestart = 4;
 void redrawWarnings(City& city, const TileArea& slice) {
     for (const auto [x, y] : slice) {
         Building& tile = city.buildings(x, y);
-        if (tile.hasBuilding())
-            city.listener().preloadGraphic(tile);
+        if (!tile.hasBuilding())
+            continue;
+        city.listener().preloadGraphic(tile);
         if (std::exchange(tile.needsRedraw, false)) {
             city.refreshWarning(x, y);
             city.listener().updateGraphic(tile);
