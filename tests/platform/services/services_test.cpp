@@ -1,21 +1,12 @@
 #include "platform/services/noise.h"
 #include "platform/services/services.h"
 #include "support/folders.h"
+#include "support/silentmp3.h"
 
 #include <gtest/gtest.h>
 
 namespace varnholt::test {
 namespace {
-
-/// About a second of silence: 38 empty frames of 1,152 samples at 128 kbit/s.
-std::string silentMp3() {
-    std::string frame("\xFF\xFB\x90\x00", 4);
-    frame.resize(417);
-    std::string file;
-    for (int i = 0; i < 38; ++i)
-        file += frame;
-    return file;
-}
 
 struct AudioTest : testing::TestWithParam<bool> {
     void SetUp() override {
