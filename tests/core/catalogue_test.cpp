@@ -1,5 +1,4 @@
 #include "core/catalogue.h"
-
 #include "core/constants.h"
 #include "core/screen.h"
 #include "support/corerig.h"
@@ -11,7 +10,9 @@ namespace varnholt {
 namespace {
 
 BuildingSpec specWith(const std::string& fields) {
-    return Catalogue::parse(R"([{"name":"b","width":200,"height":90,)" + fields + "}]").value().at(1);
+    return Catalogue::parse(R"([{"name":"b","width":200,"height":90,)" + fields + "}]")
+        .value()
+        .at(1);
 }
 
 TEST(Catalogue, DerivesWhatTheFileLeavesOutFromThePrice) {
@@ -22,17 +23,23 @@ TEST(Catalogue, DerivesWhatTheFileLeavesOutFromThePrice) {
     const Case cases[] = {
         {R"("type":"residential","price":100000)", {1e5, 500, 29, -80, -23, -20, -18, -16}},
         {R"("price":100000,"isSpecial":true)", {1e5, 500, 6, -16, -5, -4, -4, -4}},
-        {R"("price":100000,"isSpecial":true,"power":52,"pollution":0)", {1e5, 500, 0, -16, 10, -4, -4, -4}},
-        {R"("type":"farming","price":100000,"tile":"","food":7,"power":3,"pollution":1)", {1e5, 500, -200, -80, 0, 0, 7, 0}},
-        {R"("type":"farming","price":100000,"onWater":true)", {1e5, 500, 29, -80, -23, -20, -18, -16}},
-        {R"("type":"military","price":1000,"tile":"0","food":7,"isSpecial":true)", {1000, 5, -2, 0, 0, 0, 0, 0}},
-        {R"("type":"decorations","price":1000,"water":-5,"isSpecial":true)", {1000, 5, 0, 0, 0, 0, 0, 0}},
+        {R"("price":100000,"isSpecial":true,"power":52,"pollution":0)",
+         {1e5, 500, 0, -16, 10, -4, -4, -4}},
+        {R"("type":"farming","price":100000,"tile":"","food":7,"power":3,"pollution":1)",
+         {1e5, 500, -200, -80, 0, 0, 7, 0}},
+        {R"("type":"farming","price":100000,"onWater":true)",
+         {1e5, 500, 29, -80, -23, -20, -18, -16}},
+        {R"("type":"military","price":1000,"tile":"0","food":7,"isSpecial":true)",
+         {1000, 5, -2, 0, 0, 0, 0, 0}},
+        {R"("type":"decorations","price":1000,"water":-5,"isSpecial":true)",
+         {1000, 5, 0, 0, 0, 0, 0, 0}},
         {R"("type":"commercial")", {1e6, 0, 0, 0, 0, 0, 0, 0}},
         {R"("type":"admin")", {0, 0, 0, 0, 0, 0, 0, 0}},
     };
     for (const Case& row : cases) {
         const BuildingSpec s = specWith(row.fields);
-        const std::array values{s.price, s.xp, s.pollution, s.happiness, s.power, s.water, s.food, s.trash};
+        const std::array values{s.price, s.xp,    s.pollution, s.happiness,
+                                s.power, s.water, s.food,      s.trash};
         EXPECT_EQ(values, row.values) << row.fields;
         EXPECT_EQ(s.needsPower, s.power < 0);
         EXPECT_EQ(s.needsFood, s.food < 0);
@@ -42,7 +49,8 @@ TEST(Catalogue, DerivesWhatTheFileLeavesOutFromThePrice) {
 }
 
 TEST(Catalogue, IndexesByIdWithTheLaterEntryWinning) {
-    const auto catalogue = Catalogue::parse(R"([{"name":"a","width":100}, {"name":"a","width":300,"height":5}])");
+    const auto catalogue =
+        Catalogue::parse(R"([{"name":"a","width":100}, {"name":"a","width":300,"height":5}])");
     EXPECT_EQ(catalogue->getBuilding("a")->index, 2);
     EXPECT_EQ(catalogue->getPngInfo("a").size, 3);
     EXPECT_EQ(catalogue->getBuilding(""), nullptr);
@@ -56,7 +64,8 @@ TEST(Catalogue, RefusesWhatIsNoListOfBuildings) {
 
 TEST(Catalogue, TheGamesOwnTablesLoad) {
     test::CoreRig rig;
-    EXPECT_TRUE(Catalogue::fromJson(rig.savedFiles.load("data/buildings.json")).value().getBuilding("r1"));
+    EXPECT_TRUE(
+        Catalogue::fromJson(rig.savedFiles.load("data/buildings.json")).value().getBuilding("r1"));
     const GoalTables goals = GoalTables::fromJson(rig.savedFiles.load("data/goals.json")).value();
     EXPECT_EQ(goals.achievementNames().size() * 5, goals.achievements.size());
     EXPECT_GT(goals.challenges.at(0).threshold, 0);
@@ -64,9 +73,9 @@ TEST(Catalogue, TheGamesOwnTablesLoad) {
 }
 
 TEST(Constants, LevelsRiseThroughTheirKnownPoints) {
-    const std::pair<int, double> points[] = {{1, 100},          {50, 367'100},     {100, 1'900'000},
-                                             {102, 2'100'450},  {202, 12'100'450}, {204, 12'556'450},
-                                             {210, 13'522'450}, {maxLevel, 1e33}};
+    const std::pair<int, double> points[] = {
+        {1, 100},          {50, 367'100},     {100, 1'900'000},  {102, 2'100'450},
+        {202, 12'100'450}, {204, 12'556'450}, {210, 13'522'450}, {maxLevel, 1e33}};
     for (const auto& point : points)
         EXPECT_EQ(xp_Levels[point.first], point.second);
     EXPECT_EQ(std::ranges::adjacent_find(xp_Levels, std::greater_equal()), xp_Levels.end());

@@ -1,6 +1,5 @@
-#include "core/server/dataserver.h"
-
 #include "core/deviceinfo.h"
+#include "core/server/dataserver.h"
 #include "support/corerig.h"
 #include "support/loopbackserver.h"
 
@@ -107,32 +106,34 @@ TEST_F(DataServerTest, SendsEveryRequestByteForByte) {
     client.deleteMap("you");
 
     EXPECT_THAT(sent(), testing::UnorderedElementsAreArray(Lines{
-        "gettime.php",
-        "device:me get.php?me1700000000",
-        "device:you getmap.php?you1700000000",
-        "device:me getmyrank.php",
-        "Device:me setgp.php [gpid=g7&id=me]",
-        "device:me logevent.php [device=" + replaceAll(model, "+", "%2B") + "&event=city was connected to google play - g7]",
-        "Device:me setapple.php [appleid=0&id=me]",
-        "device:me logevent.php [device=" + replaceAll(model, "+", "%2B") + "&event=city was disconnected from apple]",
-        "device:me getgp.php?gpid=g7",
-        "device:me getapple.php?appleid=0",
-        "device:you logvisitlike.php?action=view&did=me",
-        "device:you logvisitlike.php?action=like&did=me",
-        "device:you lograting.php?rating=4&did=you",
-        "device:me getrating.php?did=you",
-        "device:me getvisitlike.php?action=view",
-        "device:me getvisitlike.php?action=likes",
-        "device:me getleaderboard.php?sort=kq250",
-        "device:me searchleaderboard.php?name=old%2Dtown+%C3%A9",
-        "device:me getfriends.php [&t=1700000000&ids='a','b']",
-        "device:me getsystemnotifications.php?lan=en",
-        "device:me /games/games.json",
-        "Device:me setscore.php?score=1250",
-        "device:me logbuilding.php?did=me&building=-r1&money=1500&gold=0",
-        "device:me logerror.php [errortext=it broke\nat 1&ver=1.11]",
-        "device:you delete.php",
-    }));
+                            "gettime.php",
+                            "device:me get.php?me1700000000",
+                            "device:you getmap.php?you1700000000",
+                            "device:me getmyrank.php",
+                            "Device:me setgp.php [gpid=g7&id=me]",
+                            "device:me logevent.php [device=" + replaceAll(model, "+", "%2B") +
+                                "&event=city was connected to google play - g7]",
+                            "Device:me setapple.php [appleid=0&id=me]",
+                            "device:me logevent.php [device=" + replaceAll(model, "+", "%2B") +
+                                "&event=city was disconnected from apple]",
+                            "device:me getgp.php?gpid=g7",
+                            "device:me getapple.php?appleid=0",
+                            "device:you logvisitlike.php?action=view&did=me",
+                            "device:you logvisitlike.php?action=like&did=me",
+                            "device:you lograting.php?rating=4&did=you",
+                            "device:me getrating.php?did=you",
+                            "device:me getvisitlike.php?action=view",
+                            "device:me getvisitlike.php?action=likes",
+                            "device:me getleaderboard.php?sort=kq250",
+                            "device:me searchleaderboard.php?name=old%2Dtown+%C3%A9",
+                            "device:me getfriends.php [&t=1700000000&ids='a','b']",
+                            "device:me getsystemnotifications.php?lan=en",
+                            "device:me /games/games.json",
+                            "Device:me setscore.php?score=1250",
+                            "device:me logbuilding.php?did=me&building=-r1&money=1500&gold=0",
+                            "device:me logerror.php [errortext=it broke\nat 1&ver=1.11]",
+                            "device:you delete.php",
+                        }));
     EXPECT_EQ(stats.friends, "'a','b'");
 }
 
@@ -140,8 +141,10 @@ TEST_F(DataServerTest, UploadsTheSummaryAndFromLevelTenTheCity) {
     stats.cityName = "my town";
     stats.residential = 12;
     stats.savedRecord = R"({"xp":1})";
-    const std::string start = "device:me set.php [did=me&fbid=0&name=my town&res=12&com=0&xp=0&lev=";
-    const std::string middle = "&hap=100&net=0&mon=2000000&gol=50&eco=0&ind=0&ver=1.11&gpid=0&appleid=0&rating=0";
+    const std::string start =
+        "device:me set.php [did=me&fbid=0&name=my town&res=12&com=0&xp=0&lev=";
+    const std::string middle =
+        "&hap=100&net=0&mon=2000000&gol=50&eco=0&ind=0&ver=1.11&gpid=0&appleid=0&rating=0";
     client.uploadCity("[]", {});
     EXPECT_THAT(sent(), ElementsAre(start + "1" + middle + "&pla=Win]"));
     EXPECT_NE(stats.hasInternetSave, true);
@@ -203,11 +206,14 @@ TEST_F(DataServerTest, OfflineOnlyErrorsLeaveAndCallersAreToldOfTheFailure) {
 TEST_F(DataServerTest, ReadsCityRowsAndDropsUnsafeIds) {
     using Rows = std::vector<CityRow>;
     const auto board = [&](auto onDone) { client.getLeaderboard("kq", onDone); };
-    const std::string list = R"([{"deviceid":"a'),('"}, 5, {"deviceid":")" + std::string(65, 'a') + R"("},
+    const std::string list =
+        R"([{"deviceid":"a'),('"}, 5, {"deviceid":")" + std::string(65, 'a') + R"("},
         {"deviceid":"A-b_1", "name":"ash", "value":"4.5", "level":12, "residential":"300", "likes":2,
          "views":"3", "version":"1.11", "action":1, "cityrating":null}])";
-    EXPECT_EQ(answerTo<Rows>(board, list), (Rows{{"A-b_1", "ash", 4.5, 12, 300, 2, 3, 1.11, "1", 0}}));
-    EXPECT_EQ(answerTo<Rows>([&](auto onDone) { client.getFriends(onDone); }, list)->at(0).value, 300);
+    EXPECT_EQ(answerTo<Rows>(board, list),
+              (Rows{{"A-b_1", "ash", 4.5, 12, 300, 2, 3, 1.11, "1", 0}}));
+    EXPECT_EQ(answerTo<Rows>([&](auto onDone) { client.getFriends(onDone); }, list)->at(0).value,
+              300);
 
     EXPECT_EQ(answerTo<Rows>(board, "[]"), Rows());
     for (const char* useless : {"", "<html>", R"([{"deviceid":"a")", R"({"deviceid":"a"})"})
@@ -217,35 +223,43 @@ TEST_F(DataServerTest, ReadsCityRowsAndDropsUnsafeIds) {
 
 TEST_F(DataServerTest, ReadsRatings) {
     const auto ask = [&](auto onDone) { client.getRatings("you", onDone); };
-    EXPECT_EQ(answerTo<Ratings>(ask, R"([{"rating":"4","number":1}, {"rating":6,"number":9}, {"rating":4,"number":"2"}])"),
-              (Ratings{{{5, 0}, {4, 2}, {3, 0}, {2, 0}, {1, 0}}}));
+    EXPECT_EQ(
+        answerTo<Ratings>(
+            ask,
+            R"([{"rating":"4","number":1}, {"rating":6,"number":9}, {"rating":4,"number":"2"}])"),
+        (Ratings{{{5, 0}, {4, 2}, {3, 0}, {2, 0}, {1, 0}}}));
     EXPECT_EQ(answerTo<Ratings>(ask, "?")->at(4), (RatingRow{1, 0}));
     EXPECT_EQ(answerTo<Ratings>(ask, "[]", 500), std::nullopt);
 }
 
 TEST_F(DataServerTest, ReadsNotificationsWithoutTheirHarmfulParts) {
     const auto rows = answerTo<std::vector<NotificationRow>>(
-        [&](auto onDone) { client.getSystemNotifications(onDone); }, R"([
+                          [&](auto onDone) { client.getSystemNotifications(onDone); }, R"([
         {"id":"7", "fbonly":"1", "money":"500", "gold":"x", "building":"r1", "url":"https://a.example", "imageurl":"discord"},
         {"id":8, "fbonly":1, "building":"../x", "url":"file:///etc/passwd", "imageurl":"discord"},
-        {"id":8.5}, {"id":"9','10"}, {}])").value();
+        {"id":8.5}, {"id":"9','10"}, {}])")
+                          .value();
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(std::tuple(rows[0].id, rows[0].fbOnly, rows[0].money, rows[0].building, rows[0].imageurl),
-              std::tuple(7, true, 500, "r1", "discord"));
+    EXPECT_EQ(
+        std::tuple(rows[0].id, rows[0].fbOnly, rows[0].money, rows[0].building, rows[0].imageurl),
+        std::tuple(7, true, 500, "r1", "discord"));
     EXPECT_FALSE(rows[0].gold);
     EXPECT_FALSE(rows[1].fbOnly);
     EXPECT_EQ(rows[1].building + rows[1].url + rows[1].imageurl, "");
 }
 
 TEST_F(DataServerTest, ReadsTheGamesListAndBoundsItsPictures) {
-    const auto games = answerTo<std::vector<GameRow>>([&](auto onDone) { client.getGames(onDone); }, R"([
+    const auto games =
+        answerTo<std::vector<GameRow>>([&](auto onDone) { client.getGames(onDone); }, R"([
         {"name":"Varnholt City 2"}, {"name":"A", "graphic":"a", "ios":"http://a.example"},
-        {"name":"B", "graphic":"../b", "ios":"javascript:x"}])").value();
+        {"name":"B", "graphic":"../b", "ios":"javascript:x"}])")
+            .value();
     ASSERT_EQ(games.size(), 2u);
     EXPECT_EQ(games[1].graphic + games[1].ios, "");
 
     const auto picture = [&](const GameRow& game, const std::string& body) {
-        return answerTo<std::filesystem::path>([&](auto onDone) { client.getGamePicture(game, onDone); }, body);
+        return answerTo<std::filesystem::path>(
+            [&](auto onDone) { client.getGamePicture(game, onDone); }, body);
     };
     EXPECT_EQ(picture(games[0], "jpeg"), rig.services.files.temporaryPath("a.jpg"));
     EXPECT_EQ(server.requests().back().target, "/games/a.jpg");
@@ -254,7 +268,8 @@ TEST_F(DataServerTest, ReadsTheGamesListAndBoundsItsPictures) {
 }
 
 TEST_F(DataServerTest, TakesTheServersClockOnlyWhenItIsANumber) {
-    for (const auto& [answer, isTaken] : {std::pair{"1800000000\n", true}, {"soon", false}, {"inf", false}}) {
+    for (const auto& [answer, isTaken] :
+         {std::pair{"1800000000\n", true}, {"soon", false}, {"inf", false}}) {
         replyWith(answer);
         client.getTime();
         rig.settle();
@@ -289,9 +304,11 @@ TEST_F(DataServerTest, PollsTheOwnCountsUntilOffline) {
 TEST_F(DataServerTest, FetchesALinkedCityWithoutTouchingTheOwnOne) {
     const auto ask = [&](auto onDone) { client.fetchLinkedCity("you", Provider::Apple, onDone); };
     EXPECT_EQ(answerTo<LinkedCity>(ask, R"({"xp":5})").value().record, R"({"xp":5})");
-    EXPECT_THAT(sent(), UnorderedElementsAre("device:me linkgames.php?linkdid=you", "device:you get.php?you1700000000",
-                                             testing::MatchesRegex("device:you logevent.*=syncing with apple to you]"),
-                                             "device:you getmap.php?you1700000000"));
+    EXPECT_THAT(sent(),
+                UnorderedElementsAre(
+                    "device:me linkgames.php?linkdid=you", "device:you get.php?you1700000000",
+                    testing::MatchesRegex("device:you logevent.*=syncing with apple to you]"),
+                    "device:you getmap.php?you1700000000"));
     EXPECT_FALSE(answerTo<LinkedCity>(ask, "{}"));
     EXPECT_FALSE(answerTo<LinkedCity>(ask, R"({"xp":5})", 500));
     EXPECT_EQ(stats.deviceID, "me");

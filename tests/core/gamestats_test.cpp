@@ -1,6 +1,5 @@
-#include "core/gamestats.h"
-
 #include "core/deviceinfo.h"
+#include "core/gamestats.h"
 #include "core/record/idlist.h"
 #include "support/corerig.h"
 
@@ -13,8 +12,13 @@ namespace {
 
 TEST(Purse, RoundsDownAndStopsAtZero) {
     const std::tuple<double, double, std::int64_t> cases[] = {
-        {3, -5, 0}, {3, 2.9, 5}, {3, -2.5, 0}, {2'000'000.7, 0, 2'000'000},
-        {123'456'789'012'345, 1, 123'456'789'012'346}, {7, NAN, 7}, {7, -1e300, 0}};
+        {3, -5, 0},
+        {3, 2.9, 5},
+        {3, -2.5, 0},
+        {2'000'000.7, 0, 2'000'000},
+        {123'456'789'012'345, 1, 123'456'789'012'346},
+        {7, NAN, 7},
+        {7, -1e300, 0}};
     for (const auto& [start, change, expected] : cases) {
         Purse purse;
         purse.setMoney(start);
@@ -39,7 +43,8 @@ TEST(MessageLog, KeepsTheLast150RealMessages) {
 }
 
 TEST(IdList, NeverLeavesAStrayComma) {
-    for (const auto& [id, rest] : {std::pair{"a", "'ab','c'"}, {"ab", "'a','c'"}, {"c", "'a','ab'"}}) {
+    for (const auto& [id, rest] :
+         {std::pair{"a", "'ab','c'"}, {"ab", "'a','c'"}, {"c", "'a','ab'"}}) {
         std::string list;
         for (const char* added : {"a", "ab", "c", "a"})
             addId(list, added);
@@ -64,13 +69,14 @@ TEST(DebugInfo, ListsItsPiecesInOrder) {
     test::CoreRig rig({.store = Store::Ios});
     rig.gameStats.deviceID = "id";
     rig.gameStats.resumeCount = 2;
-    EXPECT_THAT(getDebugInfo(rig.gameStats, rig.services, 3 << 20),
-                testing::MatchesRegex(
-                    "game id = id, device id = .+, game = Varnholt City 2, city = new city, "
-                    "build = 1.11 \\(1110\\), model = iPhone OS [^ ]+ iPhone, mem = [0-9]+MB GPU= 3MB, "
-                    "level = 1, days = 0, gpId = 0, aId = 0, aR = 0, rC = 0, lan = en, "
-                    "dD = 2023-11-14T22:13:20Z, sV = 1.11, s = 0, lM =nil, a = 0, d = high, "
-                    "nF = true, sR = 2"));
+    EXPECT_THAT(
+        getDebugInfo(rig.gameStats, rig.services, 3 << 20),
+        testing::MatchesRegex(
+            "game id = id, device id = .+, game = Varnholt City 2, city = new city, "
+            "build = 1.11 \\(1110\\), model = iPhone OS [^ ]+ iPhone, mem = [0-9]+MB GPU= 3MB, "
+            "level = 1, days = 0, gpId = 0, aId = 0, aR = 0, rC = 0, lan = en, "
+            "dD = 2023-11-14T22:13:20Z, sV = 1.11, s = 0, lM =nil, a = 0, d = high, "
+            "nF = true, sR = 2"));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
-#include "core/record/recordstore.h"
-
 #include "core/constants.h"
+#include "core/record/recordstore.h"
 #include "support/corerig.h"
 #include "support/loopbackserver.h"
 
@@ -85,7 +84,8 @@ TEST(RecordStore, ARecordSurvivesLoadingAndSavingKeyForKey) {
     EXPECT_EQ(run.gameStats.messageLog.at(0), (LogEntry{"a, b", ""}));
 
     Json again = run.saveAgain();
-    for (const char* notReadBack : {"balance", "lastDailyBonus", "netWorth", "tutorialsCompleted", "resumeCount"}) {
+    for (const char* notReadBack :
+         {"balance", "lastDailyBonus", "netWorth", "tutorialsCompleted", "resumeCount"}) {
         EXPECT_EQ(record.erase(notReadBack), 1u);
         again.erase(notReadBack);
     }
@@ -96,17 +96,23 @@ TEST(RecordStore, LoadingClampsMendsAndFillsIn) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({})", R"({"money":2000000, "gold":50, "lastNotificationID":1000, "startVersion":0,
                       "hasInternetSave":false, "timeLastDailyBonus":1700000000, "achievements":"0000"})"},
-        {R"({"money":5e15, "gold":2e7, "level":1500, "xp":1e11})", R"({"money":1e15, "gold":1e7, "level":1000, "xp":1e10})"},
-        {R"({"money":-10, "level":0, "cityName":"", "gpId":12})", R"({"money":0, "level":1, "cityName":"new city", "gpId":"12"})"},
-        {R"({"achievements":"53", "challenges":"1x1111"})", R"({"achievements":"5300", "challenges":"101"})"},
-        {R"({"notificationsCollected":"'5','0','7'", "friends":"'a',"})", R"({"notificationsCollected":"'5','7'", "friends":"'a'"})"},
+        {R"({"money":5e15, "gold":2e7, "level":1500, "xp":1e11})",
+         R"({"money":1e15, "gold":1e7, "level":1000, "xp":1e10})"},
+        {R"({"money":-10, "level":0, "cityName":"", "gpId":12})",
+         R"({"money":0, "level":1, "cityName":"new city", "gpId":"12"})"},
+        {R"({"achievements":"53", "challenges":"1x1111"})",
+         R"({"achievements":"5300", "challenges":"101"})"},
+        {R"({"notificationsCollected":"'5','0','7'", "friends":"'a',"})",
+         R"({"notificationsCollected":"'5','7'", "friends":"'a'"})"},
         {R"({"warehouseCapacity":5})", R"({"warehouseCapacity":1})"},
-        {R"({"warehouseCapacity":5, "warehouse":{}, "lastThirtyDays":[]})", R"({"warehouseCapacity":5, "warehouse":[], "lastThirtyDays":{}})"},
+        {R"({"warehouseCapacity":5, "warehouse":{}, "lastThirtyDays":[]})",
+         R"({"warehouseCapacity":5, "warehouse":[], "lastThirtyDays":{}})"},
         {R"({"warehouse":[{"building":"r1","upgrade":2}, {"building":"r1","upgrade":5}, {"building":"","upgrade":1}, 7]})",
          R"({"warehouse":[{"building":"r1", "values":[2,5], "count":2}]})"},
         {R"({"unlockedBuildings":"r1|c1|"})", R"({"unlockedBuildingsCount":2})"},
         {R"({"unlockedBuildings":"r1"})", R"({"unlockedBuildingsCount":1})"},
-        {R"({"firstLoad":1, "tutorialStep":15, "myViews":"12"})", R"({"tutorialStep":1, "myViews":12})"},
+        {R"({"firstLoad":1, "tutorialStep":15, "myViews":"12"})",
+         R"({"tutorialStep":1, "myViews":12})"},
     };
     for (const auto& [stored, expected] : cases) {
         const Json saved = Start(stored).saveAgain();
@@ -151,7 +157,8 @@ TEST(RecordStore, SavingRoundsAndTidies) {
     stats.tutorials[1] = {.complete = true, .active = true};
 
     const Json saved = run.saveAgain();
-    const Json expected = parseJson(R"({"cityName":"a b", "residential":0, "balance":-3, "money":1e15,
+    const Json expected =
+        parseJson(R"({"cityName":"a b", "residential":0, "balance":-3, "money":1e15,
         "gold":1e7, "tutorialStep":1, "totalSpentOnFarming":2, "totalValueCollectFromMilitary":1.5,
         "cityAdvisorLog":"one - two,1000", "achievements":"0200", "challenges":"000", "tutorials":"10"})");
     for (const auto& entry : expected.items())
@@ -196,9 +203,10 @@ TEST(RecordStore, ReportsARestoredCity) {
     for (const auto& request : server.requests())
         if (const auto at = request.body.find("&event="); at != std::string::npos)
             events.push_back(request.body.substr(at + 7));
-    EXPECT_THAT(events, testing::UnorderedElementsAre(
-                            "local config was nil, restoring from internet", "last device was 'old phone'",
-                            "current build is 1.11 but data is 1.1", "game was updated from 1.1 to 1.11"));
+    EXPECT_THAT(events,
+                testing::UnorderedElementsAre(
+                    "local config was nil, restoring from internet", "last device was 'old phone'",
+                    "current build is 1.11 but data is 1.1", "game was updated from 1.1 to 1.11"));
 }
 
 TEST(RecordStore, ASuspendDuringTheDownloadDoesNotHoldUpTheStart) {

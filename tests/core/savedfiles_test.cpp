@@ -1,5 +1,4 @@
 #include "core/savedfiles.h"
-
 #include "platform/services/codings.h"
 #include "support/corerig.h"
 

@@ -32,7 +32,8 @@ struct CoreRig {
     Language language{services.options.resources / "data/language", console};
     SavedFiles savedFiles{services.files, gameStats, console};
     DataServer dataServer{services, gameStats, catalogue, console};
-    RecordStore records{services, gameStats, savedFiles, dataServer, catalogue, goals, language, console};
+    RecordStore records{services,  gameStats, savedFiles, dataServer,
+                        catalogue, goals,     language,   console};
 };
 
 }  // namespace varnholt::test

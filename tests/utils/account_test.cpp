@@ -1,7 +1,6 @@
-#include "utils/account.h"
-
 #include "support/corerig.h"
 #include "support/loopbackserver.h"
+#include "utils/account.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,5 @@
-#include "utils/admanager.h"
-
 #include "support/corerig.h"
+#include "utils/admanager.h"
 
 #include <gmock/gmock.h>
 
@@ -59,7 +58,8 @@ TEST(AdManager, WaitsForTheConnection) {
 
 TEST(AdManager, TriesThePlacementsInOrderAndAgainAfterNinetySeconds) {
     Adverts run(Store::Google);
-    run.services.adverts.unfilled = {"ZT_VeryHigh", "ZT_High", "ZT_Medium", "ZT_MediumLow", "ZT_Low"};
+    run.services.adverts.unfilled = {"ZT_VeryHigh", "ZT_High", "ZT_Medium", "ZT_MediumLow",
+                                     "ZT_Low"};
     run.manager.init();
     run.wait(2s);
     run.services.adverts.unfilled = {"ZT_VeryHigh"};

@@ -1,9 +1,8 @@
-#include "utils/language.h"
-
 #include "core/console.h"
 #include "core/constants.h"
 #include "platform/services/files.h"
 #include "support/folders.h"
+#include "utils/language.h"
 
 #include <gmock/gmock.h>
 
@@ -12,7 +11,8 @@ namespace {
 
 TEST(Language, FillsMarkersAndLetsTheKeyDecideTheCase) {
     const Language english;
-    EXPECT_EQ(english.translate("level <> city \"<>\"", 12, "Ash ÉND"), "level 12 city \"ash Énd\"");
+    EXPECT_EQ(english.translate("level <> city \"<>\"", 12, "Ash ÉND"),
+              "level 12 city \"ash Énd\"");
     EXPECT_EQ(english.translate("GOT <>", "it"), "GOT IT");
     EXPECT_EQ(english.translate("Play Varnholt City 2?"), "play Varnholt City 2?");
     EXPECT_EQ(english.translate("a <> b <>", {}, 0.5), "a 0.5 b <>");
@@ -22,7 +22,8 @@ TEST(Language, FillsMarkersAndLetsTheKeyDecideTheCase) {
 
 TEST(Language, LooksKeysUpAndNotesThoseItLacks) {
     const test::TempFolder folder;
-    ASSERT_TRUE(replaceFile(folder.path() / "ru.json", R"({"YES": "Да ok", "<> days": "Дней: <>"})"));
+    ASSERT_TRUE(
+        replaceFile(folder.path() / "ru.json", R"({"YES": "Да ok", "<> days": "Дней: <>"})"));
     ASSERT_TRUE(replaceFile(folder.path() / "xx.json", R"({"YES": "no"})"));
     const Console console;
     Language language(folder.path(), console);
@@ -41,7 +42,8 @@ TEST(Language, LooksKeysUpAndNotesThoseItLacks) {
 }
 
 TEST(Language, FollowsTheDeviceWhenItCan) {
-    for (const auto& [locale, code] : {std::pair{"in", "id"}, {"PT_br", "pt"}, {"sv", "en"}, {"", "en"}})
+    for (const auto& [locale, code] :
+         {std::pair{"in", "id"}, {"PT_br", "pt"}, {"sv", "en"}, {"", "en"}})
         EXPECT_EQ(Language().setDeviceLanguage(locale), code);
 }
 

@@ -1,7 +1,6 @@
-#include "utils/sfx.h"
-
 #include "support/corerig.h"
 #include "support/silentmp3.h"
+#include "utils/sfx.h"
 
 #include <gmock/gmock.h>
 
@@ -11,8 +10,10 @@ namespace {
 struct SfxTest : testing::Test {
     SfxTest() {
         std::filesystem::create_directory(resources.path() / "audio");
-        for (const std::string name : {"place", "rain", "minigame", "music1", "music2", "music3", "music4", "music5"})
-            EXPECT_TRUE(replaceFile(resources.path() / "audio" / (name + ".mp3"), test::silentMp3(10)));
+        for (const std::string name :
+             {"place", "rain", "minigame", "music1", "music2", "music3", "music4", "music5"})
+            EXPECT_TRUE(
+                replaceFile(resources.path() / "audio" / (name + ".mp3"), test::silentMp3(10)));
         sfx.init();
     }
     void wait(Millis time) { rig.services.scheduler.advanceFrames(time); }

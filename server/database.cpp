@@ -1,0 +1,134 @@
+#include "server/database.h"
+
+#include <sqlite3.h>
+
+namespace varnholt::server {
+namespace {
+
+constexpr const char* schema = R"(
+PRAGMA journal_mode = WAL;
+PRAGMA synchronous = FULL;
+
+-- A city that has only been linked or has only sent a score has no `uploaded`, and is not listed.
+CREATE TABLE IF NOT EXISTS cities (
+    deviceid TEXT PRIMARY KEY, uploaded TEXT, name TEXT, platform TEXT, version REAL,
+    level NUMERIC, xp NUMERIC, money NUMERIC, gold NUMERIC, net NUMERIC,
+    residential NUMERIC, commercial NUMERIC, industrial NUMERIC, happiness NUMERIC, ecology NUMERIC,
+    apprating NUMERIC, ranking TEXT, score NUMERIC NOT NULL DEFAULT 0,
+    gpid TEXT NOT NULL DEFAULT '0', appleid TEXT NOT NULL DEFAULT '0');
+CREATE INDEX IF NOT EXISTS cities_by_gpid ON cities (gpid);
+CREATE INDEX IF NOT EXISTS cities_by_appleid ON cities (appleid);
+
+-- Apart from the cities, so that a leaderboard does not page through the maps.
+CREATE TABLE IF NOT EXISTS saves (deviceid TEXT PRIMARY KEY, record TEXT NOT NULL, map TEXT NOT NULL);
+
+CREATE TABLE IF NOT EXISTS visits (
+    city TEXT, action TEXT, visitor TEXT, number INTEGER NOT NULL, latest TEXT NOT NULL,
+    PRIMARY KEY (city, action, visitor));
+CREATE TABLE IF NOT EXISTS ratings (
+    city TEXT, rating INTEGER, number INTEGER NOT NULL, PRIMARY KEY (city, rating));
+CREATE TABLE IF NOT EXISTS logs (
+    id INTEGER PRIMARY KEY, time TEXT NOT NULL, deviceid TEXT NOT NULL, kind TEXT NOT NULL,
+    text TEXT NOT NULL);
+
+-- The operator fills these two. An id is never used twice, since players remember which they have
+-- collected.
+CREATE TABLE IF NOT EXISTS notifications (
+    id INTEGER PRIMARY KEY AUTOINCREMENT, language TEXT NOT NULL DEFAULT '',
+    header TEXT NOT NULL DEFAULT '', text TEXT NOT NULL DEFAULT '',
+    url TEXT NOT NULL DEFAULT '', imageurl TEXT NOT NULL DEFAULT '', fbonly TEXT NOT NULL DEFAULT '0',
+    notificationdate TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP, expirydate TEXT NOT NULL DEFAULT '',
+    money INTEGER NOT NULL DEFAULT 0, gold INTEGER NOT NULL DEFAULT 0,
+    building TEXT NOT NULL DEFAULT '');
+CREATE TABLE IF NOT EXISTS games (
+    name TEXT NOT NULL, graphic TEXT NOT NULL DEFAULT '', picture BLOB,
+    google TEXT NOT NULL DEFAULT '', ios TEXT NOT NULL DEFAULT '', amazon TEXT NOT NULL DEFAULT '');
+
+CREATE VIEW IF NOT EXISTS listed AS SELECT *,
+    (SELECT ifnull(sum(number), 0) FROM visits WHERE city = deviceid AND action = 'view') AS views,
+    (SELECT count(*) FROM visits WHERE city = deviceid AND action = 'like') AS likes,
+    (SELECT ifnull(round(1.0 * sum(rating * number) / sum(number), 2), 0) FROM ratings
+     WHERE city = deviceid) AS cityrating
+FROM cities WHERE uploaded IS NOT NULL;
+)";
+
+int bind(sqlite3_stmt* statement, int place, const Json& value) {
+    if (value.is_number())
+        return sqlite3_bind_double(statement, place, value.get<double>());
+    if (!value.is_string())
+        return sqlite3_bind_null(statement, place);
+    const auto& text = value.get_ref<const std::string&>();
+    return sqlite3_bind_text64(statement, place, text.data(), text.size(), SQLITE_STATIC,
+                               SQLITE_UTF8);
+}
+
+Json columnValue(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_NULL:
+        return nullptr;
+    case SQLITE_INTEGER:
+        return sqlite3_column_int64(statement, column);
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(statement, column);
+    default:
+        break;
+    }
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+    return std::string(bytes, bytes + sqlite3_column_bytes(statement, column));
+}
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& file) : connection(nullptr, sqlite3_close) {
+    // The operator may be writing with a tool of their own.
+    constexpr int busyMillis = 5000;
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open(file.c_str(), &opened);
+    connection.reset(opened);
+    check(status);
+    sqlite3_busy_timeout(opened, busyMillis);
+    execute(schema);
+}
+
+void Database::transaction(const std::function<void()>& work) {
+    const std::scoped_lock lock(mutex);
+    execute("BEGIN IMMEDIATE");
+    try {
+        work();
+        execute("COMMIT");
+    } catch (...) {
+        // Unchecked: after some errors SQLite has rolled back by itself.
+        sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+Json Database::query(const std::string& sql, const std::vector<Json>& values) {
+    sqlite3_stmt* statement = nullptr;
+    check(sqlite3_prepare_v2(connection.get(), sql.c_str(), -1, &statement, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+    int place = 0;
+    for (const Json& value : values)
+        check(bind(statement, ++place, value));
+
+    Json rows = Json::array();
+    int status = sqlite3_step(statement);
+    for (; status == SQLITE_ROW; status = sqlite3_step(statement)) {
+        Json& row = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(statement); ++column)
+            row[sqlite3_column_name(statement, column)] = columnValue(statement, column);
+    }
+    check(status);
+    return rows;
+}
+
+void Database::execute(const char* script) {
+    check(sqlite3_exec(connection.get(), script, nullptr, nullptr, nullptr));
+}
+
+void Database::check(int status) const {
+    if (status != SQLITE_OK && status != SQLITE_DONE)
+        throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(connection.get()));
+}
+
+}  // namespace varnholt::server

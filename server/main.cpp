@@ -1,0 +1,39 @@
+#include "server/server.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include <csignal>
+
+int main(int argc, char** argv) {
+    varnholt::server::Options options;
+    CLI::App app("The data server of Varnholt City 2");
+    app.add_option("--port", options.port, "The port to listen on; 0 takes a free one")
+        ->required()
+        ->check(CLI::Range(0, 65535));
+    app.add_option("--database", options.database, "The SQLite file, made when missing")
+        ->required();
+    app.add_option("--listen", options.address, "The address to listen on")->capture_default_str();
+    auto* certificate =
+        app.add_option("--certificate", options.certificate, "Serve TLS with this PEM chain");
+    app.add_option("--key", options.key, "The certificate's PEM key")->needs(certificate);
+    CLI11_PARSE(app, argc, argv);
+
+    // Blocked before the server's threads start, so that only this one hears them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    try {
+        const varnholt::server::Server server(options);
+        fmt::print("listening on {}\n", server.url());
+        std::fflush(stdout);
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "varnholt-server: {}\n", failure.what());
+        return 1;
+    }
+}
