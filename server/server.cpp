@@ -65,6 +65,8 @@ Document answer(const httplib::Request& in, const httplib::ContentReader* read,
 
 void respond(const httplib::Request& in, const httplib::ContentReader* read, httplib::Response& out,
              Database& database) {
+    // Answers are always whole. The library would copy one once for every range that is asked for.
+    const_cast<httplib::Request&>(in).ranges.clear();
     try {
         const Document document = answer(in, read, database);
         out.status = 200;

@@ -183,6 +183,10 @@ TEST_F(ServerTest, ServesWhatTheOperatorAddsAndKeepsLogs) {
         EXPECT_THAT(ann.send({.url = ann.dataServer.address(page)}).text,
                     testing::HasSubstr("<h1>"));
 
+    EXPECT_THAT(
+        ann.send({.url = host->url() + "/privacy.htm", .headers = {{"Range", "bytes=0-,0-"}}}).text,
+        testing::StartsWith("<!DOCTYPE"));
+
     ann.dataServer.getTime();
     ann.dataServer.logEvent("it's 100%");
     ann.dataServer.logError(std::string(9000, 'e'));

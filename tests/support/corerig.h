@@ -29,7 +29,7 @@ struct CoreRig {
     GameStats gameStats;
     Catalogue catalogue;
     GoalTables goals;
-    Language language{services.options.resources / "data/language", console};
+    Language language{services.options.resources / "data/languages", console};
     SavedFiles savedFiles{services.files, gameStats, console};
     DataServer dataServer{services, gameStats, catalogue, console};
     RecordStore records{services,  gameStats, savedFiles, dataServer,

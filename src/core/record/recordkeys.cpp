@@ -100,8 +100,10 @@ Key purse(const char* name, std::int64_t (Purse::*get)() const, void (Purse::*se
 Key cityNameKey() {
     return {"cityName", [](const Record& record) { return replaceAll(record.cityName, "&", " "); },
             [](Record& record, const Json& value) {
-                if (value != "")
-                    saved::read(value, record.cityName);
+                std::string name;
+                saved::read(value, name);
+                if (!name.empty())
+                    record.cityName = name;
             }};
 }
 
