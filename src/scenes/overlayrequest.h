@@ -35,12 +35,16 @@ struct BuyIap {
     BuyWhat buyWhat = BuyWhat::Exchange;
 };
 
+struct CityStats {
+    enum class ShowWhat : unsigned char { Overview, Trading, Happiness };
+    ShowWhat showWhat = ShowWhat::Overview;
+};
+
 struct CityAchievements {};
 struct CityAdvisor {};
 struct CityInfo {};
 struct CityLeaderboard {};
 struct CityMap {};
-struct CityStats {};
 struct CityWarehouse {};
 struct Settings {};
 struct SystemNotifications {};
