@@ -10,8 +10,6 @@ namespace varnholt {
 struct ToolEvents {
     /// During the first-load tutorial a tool or a placement has ended: show `tutorialStep` now.
     Signal<> showTutorialStep;
-    /// Half a second after a building was placed or moved.
-    Signal<> updateNewBuildingsBadge;
     /// The bubble's play button, with the id of the mini-game's building.
     Signal<const std::string&> launchMiniGame;
     /// Land was unlocked for an advert, which is to be played now.
