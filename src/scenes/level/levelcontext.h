@@ -5,6 +5,7 @@
 
 namespace varnholt {
 
+class AmbientLife;
 class Camera;
 class Hud;
 class Keys;
@@ -18,6 +19,7 @@ struct ScreenLayers;
 struct LevelContext : CityContext {
     Interaction& interaction;
     ScreenLayers& layers;
+    AmbientLife& ambientLife;
     Camera& camera;
     MessageBar& messageBar;
     Hud& hud;

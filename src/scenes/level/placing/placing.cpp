@@ -2,6 +2,7 @@
 
 #include "city/model/city.h"
 #include "core/gamestats.h"
+#include "core/numbers.h"
 #include "core/server/dataserver.h"
 #include "scenes/level/hud/hud.h"
 #include "scenes/level/placing/ghosttool.h"

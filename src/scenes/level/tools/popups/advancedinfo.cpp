@@ -2,6 +2,7 @@
 
 #include "city/model/city.h"
 #include "city/view/cityview.h"
+#include "core/numbers.h"
 #include "core/text.h"
 #include "scenes/level/levelcontext.h"
 #include "scenes/level/tools/popups/outline.h"
