@@ -17,14 +17,6 @@ struct BuildingMenuPlace {
     bool hideLocked = false;
 };
 
-/// Tiles from (sX, sY) to (eX, eY), both included.
-struct TileSelection {
-    int sX = 0;
-    int sY = 0;
-    int eX = 0;
-    int eY = 0;
-};
-
 /// The state of the whole run: the saved Record, and below what lasts only until the game ends.
 /// Plain data, and a new game as it stands. RecordStore loads and saves it, and DataServer sends
 /// the requests.
@@ -108,14 +100,10 @@ struct GameStats : Record {
     std::optional<double> industrial_LastFrame;
     std::optional<double> xp_lastFrame;
 
-    // The tools and the placement in progress.
-    std::int64_t currentMoveCost = 0;
-    std::int64_t currentMoveGold = 0;
-    double currentMoveXP = 0;
+    // What the tools remember.
     std::optional<int> lastTextureSelected;          ///< A ground type.
     std::optional<int> lastRoadPathUpgradeSelected;  ///< A prop level.
     std::optional<bool> addingWater;
-    std::optional<TileSelection> bulldoze;
 
     // What the next advert is for.
     bool doNotAwardGoldForTheAd = false;

@@ -33,8 +33,6 @@ void resetCity(GameStats& stats) {
     stats.startHappiness = stats.pollution = stats.ecology = stats.netWorth = 0;
     stats.supply = stats.required = {};
     stats.lastThirtyDays = {};
-    stats.currentMoveCost = stats.currentMoveGold = 0;
-    stats.currentMoveXP = 0;
     stats.goldExchangedForMoney = stats.moneyExchangedForGold = 0;
     for (const Resource resource : allResources)
         stats.trade[resource].selling = stats.trade[resource].buying = 0;

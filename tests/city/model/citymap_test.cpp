@@ -1,6 +1,8 @@
 #include "city/model/editing.h"
 #include "city/model/land.h"
-#include "smallcity.h"
+#include "support/smallcity.h"
+
+#include <gmock/gmock.h>
 
 namespace varnholt::test {
 namespace {

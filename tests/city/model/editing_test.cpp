@@ -1,6 +1,8 @@
 #include "city/model/editing.h"
 #include "city/model/joins.h"
-#include "smallcity.h"
+#include "support/smallcity.h"
+
+#include <gmock/gmock.h>
 
 #include <map>
 

@@ -1,6 +1,8 @@
 #include "city/model/goalrules.h"
 #include "city/model/goals.h"
-#include "smallcity.h"
+#include "support/smallcity.h"
+
+#include <gmock/gmock.h>
 
 namespace varnholt::test {
 namespace {

@@ -1,5 +1,7 @@
 #include "city/model/income.h"
-#include "smallcity.h"
+#include "support/smallcity.h"
+
+#include <gmock/gmock.h>
 
 namespace varnholt::test {
 namespace {

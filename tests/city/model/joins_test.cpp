@@ -1,7 +1,9 @@
 #include "city/model/editing.h"
 #include "city/model/joins.h"
 #include "city/model/queries.h"
-#include "smallcity.h"
+#include "support/smallcity.h"
+
+#include <gmock/gmock.h>
 
 #include <set>
 

@@ -1,6 +1,8 @@
 #include "city/model/placement.h"
-#include "smallcity.h"
+#include "support/smallcity.h"
 #include "utils/warehouse.h"
+
+#include <gmock/gmock.h>
 
 namespace varnholt::test {
 namespace {

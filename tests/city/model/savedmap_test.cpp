@@ -1,6 +1,7 @@
 #include "city/model/savedmap.h"
-#include "smallcity.h"
+#include "support/smallcity.h"
 
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 namespace varnholt::test {

@@ -1,6 +1,8 @@
 #include "city/model/newday.h"
 #include "city/model/totals.h"
-#include "smallcity.h"
+#include "support/smallcity.h"
+
+#include <gmock/gmock.h>
 
 namespace varnholt::test {
 namespace {

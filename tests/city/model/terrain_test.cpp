@@ -1,8 +1,10 @@
 #include "city/model/joins.h"
 #include "city/model/reset.h"
 #include "platform/services/clock.h"
-#include "smallcity.h"
+#include "support/smallcity.h"
 #include "utils/warehouse.h"
+
+#include <gmock/gmock.h>
 
 namespace varnholt::test {
 namespace {

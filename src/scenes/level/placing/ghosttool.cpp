@@ -61,8 +61,8 @@ void GhostTool::leave() {
     if (level.gameStats.firstLoad)
         level.hud.uiBottomButtons->fadeTo(0, 0ms);
     bench.showTutorialStepAfter(500ms);
-    level.city.mapScope.after(500ms,
-                              [&hud = level.hud] { hud.uiBottomButtons->updateNewBuildingsBadge(); });
+    level.city.mapScope.after(
+        500ms, [&hud = level.hud] { hud.uiBottomButtons->updateNewBuildingsBadge(); });
 }
 
 void GhostTool::cancelTool() {

@@ -68,10 +68,9 @@ void showToolHelp(const ui::Kit& kit, Group& parent, UiMode mode) {
 
     const auto scroll = box->addGroup({410, -230});
     scroll->addImage("images/helppopup.png", {}, Vec2{520, 280});
-    const auto text =
-        kit.addText(*scroll, {-5, 0}, textsOf(kit, mode).help,
-                    kit.language.getLanguage() == "en" ? 12 : 11, Colour::grey(0.3),
-                    {.width = 380, .maxHeight = 200});
+    const auto text = kit.addText(*scroll, {-5, 0}, textsOf(kit, mode).help,
+                                  kit.language.getLanguage() == "en" ? 12 : 11, Colour::grey(0.3),
+                                  {.width = 380, .maxHeight = 200});
     text->effect = effects::linearWipe(0, {0, 1}, 0.5);
     text->to({.time = 1s, .intensity = 1});
 
@@ -81,7 +80,8 @@ void showToolHelp(const ui::Kit& kit, Group& parent, UiMode mode) {
     cross->to({.time = 500ms, .delay = 500ms, .alpha = 1});
 
     constexpr Vec2 advisorSize{240 * 0.55, 330 * 0.55};
-    const auto advisor = box->addImage("images/tutorial.png", {100, advisorSize.y / 2}, advisorSize);
+    const auto advisor =
+        box->addImage("images/tutorial.png", {100, advisorSize.y / 2}, advisorSize);
     advisor->to({.time = 300ms, .y = -advisorSize.y / 2, .easing = easing::outSine});
 
     box->alpha = 0;

@@ -33,19 +33,19 @@ TextureTool::TextureTool(Workbench& bench) : EditingTool(bench, Traffic::None) {
     std::vector<int> types;
     for (int type = 0; type <= _maxGroundTextures; ++type)
         types.push_back(type);
-    addPalette(bar.strip(), {.values = types,
-                             .selected = groundType(),
-                             .spacing = _tileW,
-                             .draw =
-                                 [this](Group& entry, int type) {
-                                     level.cityView.images.drawGroundPolygon(entry, type)
-                                         ->setScale(0.9);
-                                 },
-                             .onSelect =
-                                 [this](int type) {
-                                     level.gameStats.lastTextureSelected = type;
-                                     lastGrid.reset();
-                                 }});
+    addPalette(bar.strip(),
+               {.values = types,
+                .selected = groundType(),
+                .spacing = _tileW,
+                .draw =
+                    [this](Group& entry, int type) {
+                        level.cityView.images.drawGroundPolygon(entry, type)->setScale(0.9);
+                    },
+                .onSelect =
+                    [this](int type) {
+                        level.gameStats.lastTextureSelected = type;
+                        lastGrid.reset();
+                    }});
     addBlockModeSwitch();
     bench.showGrid(0.2);
     level.cityView.setBuildingTransparency(0.5, true);

@@ -13,13 +13,12 @@
 namespace varnholt {
 
 UpgradeTool::UpgradeTool(Workbench& bench, Way way) : EditingTool(bench, Traffic::Land), way(way) {
-    addPalette(
-        bar.strip(),
-        {.values = {0, 1, 15, 13, 14, 12, 10, 8, 4, 5, 6, 2, 3, 7, 9, 11, 16, 17, 18, 19, 20},
-         .selected = propLevel(),
-         .spacing = 44,
-         .draw = [this](Group& entry, int value) { drawProp(entry, value); },
-         .onSelect = [this](int value) { select(value); }});
+    addPalette(bar.strip(), {.values = {0, 1, 15, 13, 14, 12, 10, 8,  4,  5, 6,
+                                        2, 3, 7,  9,  11, 16, 17, 18, 19, 20},
+                             .selected = propLevel(),
+                             .spacing = 44,
+                             .draw = [this](Group& entry, int value) { drawProp(entry, value); },
+                             .onSelect = [this](int value) { select(value); }});
     if (hasWayWithoutProps(level.city, way))
         upgradeAllButton =
             bar.addButton(ToolBar::Slot::UpgradeAll, Icon::Upgrade, [this] { askToUpgradeAll(); });
@@ -37,8 +36,8 @@ void UpgradeTool::drawProp(Group& entry, int propLevel) const {
     if (propLevel == 0)
         level.kit.getImage(entry, "nosign", {}, Vec2{36, 36});
     else
-        level.kit.getImage(entry,
-                           (way == Way::Road ? "treeprop" : "pathprop") + std::to_string(propLevel));
+        level.kit.getImage(entry, (way == Way::Road ? "treeprop" : "pathprop") +
+                                      std::to_string(propLevel));
 }
 
 void UpgradeTool::select(int propLevel) {

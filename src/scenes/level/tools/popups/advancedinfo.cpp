@@ -20,15 +20,15 @@ constexpr double fullPollution = 0.4;
 
 /// Rows count upwards from the panel's origin.
 ui::BarOptions barAt(bool isLeft, int row, double share) {
-    return {.position = {isLeft ? -barSize.x - columnGap / 2 : columnGap / 2,
-                         -(row + 0.5) * rowHeight},
-            .size = barSize,
-            .scale = share,
-            .text = numberText(roundHalfUp(share * 100)) + "%",
-            .fontSize = 10,
-            .time = 250ms,
-            .strokeWidth = 0,
-            .transparent = true};
+    return {
+        .position = {isLeft ? -barSize.x - columnGap / 2 : columnGap / 2, -(row + 0.5) * rowHeight},
+        .size = barSize,
+        .scale = share,
+        .text = numberText(roundHalfUp(share * 100)) + "%",
+        .fontSize = 10,
+        .time = 250ms,
+        .strokeWidth = 0,
+        .transparent = true};
 }
 
 }  // namespace

@@ -96,9 +96,9 @@ Box InfoBubble::addPlaque() {
                               .anchor = ui::VerticalAnchor::Top};
     const std::string name = kit.translate(tile().spec().displayName);
     double bottom = plaqueTop + plaqueMargin;
-    bottom += kit.addText(mainPanel(), {0, bottom}, name, nameSize(name, kit.language), _uiColour3,
-                          box)
-                  ->height;
+    bottom +=
+        kit.addText(mainPanel(), {0, bottom}, name, nameSize(name, kit.language), _uiColour3, box)
+            ->height;
     if (const std::string figures = figuresOf(tile(), kit); !figures.empty())
         bottom +=
             kit.addText(mainPanel(), {0, bottom}, figures, 12, Colour::grey(0.4), box)->height;

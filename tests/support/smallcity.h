@@ -2,8 +2,6 @@
 
 #include "support/testcity.h"
 
-#include <gmock/gmock.h>
-
 #include <string>
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "smallcity.h"
+#include "support/smallcity.h"
 
 #include "city/model/editing.h"
 
