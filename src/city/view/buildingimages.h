@@ -26,6 +26,9 @@ struct BuildingImageOptions {
 /// for the menus alike. It needs no city.
 class BuildingImages {
 public:
+    /// The tree that is shown for a building without a picture.
+    static constexpr std::string_view standIn = "t1";
+
     BuildingImages(Display& display, const AssetsManager& assetsManager, const Catalogue& catalogue,
                    const GameStats& gameStats);
 

@@ -5,6 +5,7 @@
 #include "city/view/culling.h"
 #include "city/view/maplayers.h"
 #include "city/view/markers.h"
+#include "city/view/shading.h"
 #include "city/view/tileview.h"
 
 namespace varnholt {
@@ -105,6 +106,7 @@ private:
     void resetTiles();
 
     Grid<TileView> tiles;
+    Shading shading;
     Culling culling;
     Scope scope;
 };

@@ -66,8 +66,8 @@ public:
 private:
     Library& library;
     Kind kind;
-    /// By ground type, main frame and set of corner frames.
-    std::map<std::tuple<int, int, int>, PicturePtr> entries;
+    /// By ground type and set of edges.
+    std::map<std::pair<int, int>, PicturePtr> entries;
 };
 
 /// The street lights and props along a road or a path. Shown at 100 by 75, 12.5 above the tile's

@@ -84,7 +84,8 @@ private:
     void drawProps(int joinIndex, const Building& tile);
     void unlock();
 
-    void addTouchRect(BuildingId id, bool listens);
+    void makeGraphic();
+    void addTouchRect(BuildingId id);
     void addBubble(const char* imageName);
     void updateGreying(bool isWarned);
     std::vector<Handle<Shape>> paintedParts() const;
@@ -95,10 +96,13 @@ private:
     void moveBackground(bool inDepthOrder);
     void showBuilding(bool inDepthOrder);
     void runEmitters();
+    void dressForWholeMap();
 
     void showFootprint();
     void removeFootprint();
-    void dressParts(double alpha, const Effect& effect, bool isPlain);
+    void dressParts(double alpha, const Effect& effect);
+    void drawHeatMap();
+    void colourParts(const Effect& ground, const Effect& standing);
     void setColour();
     void removeColour();
 

@@ -83,6 +83,18 @@ bool Bitmap::savePng(const std::filesystem::path& file) const {
            Decoder().read(file, {0, 0, 1, 1});
 }
 
+void Bitmap::draw(const Bitmap& other, int x, int y) {
+    for (int row = std::max(y, 0); row < std::min(y + other.rows, rows); ++row) {
+        for (int column = std::max(x, 0); column < std::min(x + other.columns, columns); ++column) {
+            const Pixel above = other.at(column - x, row - y);
+            Sum sum;
+            sum.add(above, 255);
+            sum.add(at(column, row), 255 - above.a);
+            at(column, row) = sum.over(255);
+        }
+    }
+}
+
 Bitmap Bitmap::cropped(PixelBox box) const {
     Bitmap part(box.width, box.height);
     const int before = std::clamp(-box.x, 0, box.width);

@@ -39,6 +39,8 @@ public:
     const Pixel* data() const { return pixels.data(); }
     std::size_t bytes() const { return pixels.size() * sizeof(Pixel); }
 
+    /// Lays `other` over it, with its top left at (x, y). What reaches outside is cut off.
+    void draw(const Bitmap& other, int x, int y);
     /// Where `box` reaches outside, the edge pixels repeat.
     Bitmap cropped(PixelBox box) const;
     /// Half as wide and high, rounded up.

@@ -129,7 +129,8 @@ void Emitter::draw(Painter& painter, const Transform& toPixels, double opacity) 
     const Transform spaceToPixels = space == Space::Emitter  ? toPixels
                                     : space == Space::Parent ? toPixels * transform().inverse()
                                                              : contentToPixels;
-    const double pixelsPerUnit = contentToPixels.a * std::abs(yScale);
+    const double pixelsPerUnit =
+        scalesWithParents ? toPixels.scale().x : contentToPixels.a * std::abs(yScale);
     const double aspect = settings.picture->size().x / settings.picture->size().y;
     const Material material{.picture = settings.picture.get(), .blend = settings.blend};
 

@@ -18,6 +18,8 @@ public:
     /// Its own copy. A change of the two particle sizes shows at once, any other in new particles.
     EffectFile settings;
     Space space = Space::Emitter;
+    /// The particles' sizes then follow the horizontal scale of its groups too, as on a zoomed map.
+    bool scalesWithParents = false;
 
     /// Goes on after a pause; begins anew after a stop.
     void start();

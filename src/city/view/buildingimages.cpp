@@ -1,0 +1,135 @@
+#include "city/view/buildingimages.h"
+
+#include "city/view/shading.h"
+#include "core/catalogue.h"
+#include "core/constants.h"
+#include "platform/display/display.h"
+#include "platform/display/emitter.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace varnholt {
+
+namespace {
+
+struct DockedShip {
+    std::string_view dock;
+    std::string_view frame;
+    Vec2 position;
+    bool isInFront;
+};
+
+constexpr std::array<DockedShip, 4> dockedShips{{{"i38", "ship7", {5, -45}, true},
+                                                 {"i39", "ship3", {0, -90}, false},
+                                                 {"i40", "ship5", {50, -75}, false},
+                                                 {"i41", "ship1", {-50, -60}, true}}};
+
+void addDockedShip(Group& group, std::string_view id, bool isInFront) {
+    for (const DockedShip& ship : dockedShips)
+        if (ship.dock == id && ship.isInFront == isInFront)
+            if (const SheetPtr sheet =
+                    group.display().library().sheet("images/assets/vehicles.png"))
+                group.addImage(sheet->frame(ship.frame), ship.position)->setScale(0.5);
+}
+
+/// The effect files are made for large works; a building of one tile has a plume of its own.
+void fitToOneTile(EffectFile& effect, std::string_view name) {
+    const bool isSmoke = name == "smoke";
+    if (!isSmoke && name != "watervapour")
+        return;
+    effect.sourcePositionVariance = isSmoke ? Vec2{6, 3} : Vec2{7, 4};
+    effect.finishParticleSize = isSmoke ? 100 : 75;
+    effect.finishParticleSizeVariance = isSmoke ? 50 : 25;
+}
+
+}  // namespace
+
+BuildingImages::BuildingImages(Display& display, const AssetsManager& assetsManager,
+                               const Catalogue& catalogue, const GameStats& gameStats)
+    : textureBuffer(display.library(), assetsManager, catalogue, gameStats),
+      roadsBuffer(display.library(), WayBuffer::Kind::Roads),
+      pathsBuffer(display.library(), WayBuffer::Kind::Paths), propsBuffer(assetsManager),
+      groundBuffer(display.library()), catalogue(catalogue) {}
+
+Handle<BuildingImage> BuildingImages::getBuildingImage(std::string_view id, Group& parent,
+                                                       const BuildingImageOptions& options) {
+    if (!textureBuffer.getTexture(id))
+        id = standIn;
+    const BuildingSpec* spec = catalogue.getBuilding(id);
+    const BuildingDimensions info = catalogue.getPngInfo(id);
+    Handle<BuildingImage> group = parent.add<BuildingImage>();
+    group->yScale = _yScaleOffset;
+
+    if (spec && spec->roadPiece) {
+        group->addImage(roadsBuffer.getTexture(*spec->roadPiece), {0, -20}, Vec2{_tileW, 40});
+    } else if (spec && spec->tile) {
+        group->base = drawGroundPolygon(*group, *spec->tile, info.size);
+        group->base->y = -_tileH * info.size / 2;
+        group->base->setScale(1.1);
+    }
+
+    addDockedShip(*group, id, false);
+    group->image = group->addImage(textureBuffer.getTexture(id), {0, -info.height / 2},
+                                   Vec2{info.width, info.height});
+    for (const Handle<Sprite>& sprite : getBuildingAnimation(id, *group)) {
+        sprite->y -= _tileH / 2;
+        sprite->play();
+    }
+    addDockedShip(*group, id, true);
+
+    if (!options.noEmitter)
+        getBuildingEmitter(id, *group, options.mirror);
+    if (options.withMask)
+        group->image->setMask(textureBuffer.getMask(id), group->image->box());
+    return group;
+}
+
+Handle<Emitter> BuildingImages::getBuildingEmitter(std::string_view id, Group& parent,
+                                                   bool mirror) const {
+    const BuildingSpec* spec = catalogue.getBuilding(id);
+    if (!spec || spec->emitter.empty())
+        return nullptr;
+    Handle<Emitter> emitter =
+        parent.addEmitter("effects/" + spec->emitter + ".json", {spec->emitterX, spec->emitterY});
+    if (spec->size == 1)
+        fitToOneTile(emitter->settings, spec->emitter);
+    emitter->scalesWithParents = true;
+    // Undoes the building's mirroring, so that the wind blows one way over the whole town.
+    emitter->xScale = mirror ? -1 : 1;
+    return emitter;
+}
+
+Handle<Group> BuildingImages::drawGroundPolygon(Group& parent, std::string_view ground, int size,
+                                                const Effect& effect) {
+    if (ground != "water") {
+        int groundType = 0;
+        std::from_chars(ground.data(), ground.data() + ground.size(), groundType);
+        return drawGroundPolygon(parent, groundType, size, effect);
+    }
+    Handle<Group> group = parent.addGroup();
+    group->addPolygon({}, diamondOf(size), {0.4, 0.55, 0.85});
+    addRipples(*group, {}, size, {256, 128}, 0.35);
+    return group;
+}
+
+Handle<Group> BuildingImages::drawGroundPolygon(Group& parent, int groundType, int size,
+                                                const Effect& effect) {
+    Handle<Group> group = parent.addGroup();
+    const PicturePtr ground =
+        groundBuffer.getTexture(std::clamp(groundType, 0, _maxGroundTextures));
+    for (int i = 1; i <= size; ++i) {
+        for (int j = 1; j <= size; ++j) {
+            const Vec2 centre{(i - j) * _tileW / 2, (i + j - size - 1) * _tileH / 2};
+            group->addImage(ground, centre, Vec2{_tileW, _tileH})->effect = effect;
+        }
+    }
+    return group;
+}
+
+std::vector<std::string> BuildingImages::debug() const {
+    return {textureBuffer.debug(), roadsBuffer.debug(), pathsBuffer.debug(), propsBuffer.debug(),
+            groundBuffer.debug()};
+}
+
+}  // namespace varnholt
