@@ -8,9 +8,6 @@
 namespace varnholt {
 namespace {
 
-/// Money is kept for this many periods while the player is away, and gold for one.
-constexpr double periodsStored = 4;
-
 struct Tally {
     BuildingType type;
     double Totals::*collections;

@@ -9,6 +9,9 @@ class City;
 struct GameStats;
 struct Occupant;
 
+/// Money is kept for this many periods while the player is away, and gold for one.
+inline constexpr double periodsStored = 4;
+
 /// In gold for a building that yields gold, else in money.
 struct CurrentYield {
     std::int64_t ready = 0;  ///< What a collection would take now.

@@ -57,6 +57,10 @@ BuildPrice getBuildPrice(const City& city, std::string_view id) {
     return {wholePrice(growsDearer ? base + owned * base / 4 : base), isGold};
 }
 
+double getBuildingValue(const BuildingSpec& spec, int upgrade) {
+    return (spec.gold > 0 ? spec.gold * moneyPerGold : std::max(spec.price, 0.0)) * (1 + upgrade);
+}
+
 std::int64_t getUpgradeCost(const Occupant& tile) {
     const BuildingSpec& spec = tile.spec();
     return spec.gold > 0 ? 0 : wholePrice(spec.price + (tile.upgrade + 1) * 1.2 * spec.price);

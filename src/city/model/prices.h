@@ -8,6 +8,7 @@
 namespace varnholt {
 
 class City;
+struct BuildingSpec;
 struct CityMap;
 struct Occupant;
 
@@ -41,6 +42,9 @@ struct BuildPrice {
 /// The price of the next copy, by the copies in `buildingsPlaced` and in the warehouse. 0 for an id
 /// that the catalogue does not hold.
 BuildPrice getBuildPrice(const City& city, std::string_view id);
+
+/// What a copy at this upgrade level is worth, in money.
+double getBuildingValue(const BuildingSpec& spec, int upgrade);
 
 /// Money for the next level. Buildings bought with gold upgrade for free.
 std::int64_t getUpgradeCost(const Occupant& tile);

@@ -113,8 +113,7 @@ void setBaseValues(Occupant& tile) {
     tile.rt_jobs = spec.jobs * (1 + 0.2 * upgrade);
     tile.rt_happiness = upgradesPleasePeople(spec.type) ? upgradedOutput(spec.happiness, upgrade)
                                                         : spec.happiness - upgrade;
-    tile.rt_price =
-        (spec.gold > 0 ? spec.gold * moneyPerGold : std::max(spec.price, 0.0)) * (1 + upgrade);
+    tile.rt_price = getBuildingValue(spec, upgrade);
 }
 
 void findSupply(City& city) {

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "city/model/prices.h"
+#include "core/catalogue.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace varnholt {
+
+class Purse;
+struct Record;
+
+/// The build menu's categories. `lastMenu` and the tutorial table hold these numbers.
+enum class Category {
+    Residential = 1,
+    Commercial,
+    Farming,
+    Industrial,
+    Trees,
+    Decorations,
+    Community,
+    Utilities,
+    Military,
+    Special,
+};
+
+inline constexpr std::array allCategories{
+    Category::Residential, Category::Commercial,  Category::Farming,   Category::Industrial,
+    Category::Trees,       Category::Decorations, Category::Community, Category::Utilities,
+    Category::Military,    Category::Special};
+
+/// "residential" and so on, which is also the key of its translation.
+const char* getCategoryName(Category category);
+/// Where the build menu lists a kind; nothing for the types that it has no place for.
+std::optional<Category> getCategory(const BuildingSpec& spec);
+
+/// The player has reached its level, or has unlocked it early.
+bool isBuildingUnlocked(const Record& record, const BuildingSpec& spec);
+/// A kind that a city may have once only, and the player has it: on the map or in the warehouse.
+bool isOwnedUnique(const City& city, std::string_view id);
+/// The founders' hall cannot be built again, so it is neither sold nor deleted.
+constexpr bool isIrreplaceable(std::string_view id) {
+    return id == "a1";
+}
+
+bool canAfford(const Purse& purse, BuildPrice price);
+
+}  // namespace varnholt

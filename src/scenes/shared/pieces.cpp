@@ -1,0 +1,98 @@
+#include "scenes/shared/pieces.h"
+
+#include "platform/display/image.h"
+#include "platform/display/text.h"
+#include "utils/helpers.h"
+#include "utils/ui/look.h"
+#include "utils/ui/table.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace varnholt {
+namespace {
+
+constexpr double panelRadius = 14;
+constexpr double rimWidth = 2;
+
+}  // namespace
+
+const char* resourceIcon(Resource resource) {
+    return PerResource<const char*>{"buildinginfo2", "buildinginfo3", "buildinginfo6",
+                                    "buildinginfo5"}[resource];
+}
+
+void addMenuPanel(Group& group, Vec2 size) {
+    group.addRect({0, 4}, size + Vec2{8, 8}, Colour::grey(0, 0.25), panelRadius + 4);
+    group.addRect({}, size, _uiColour3, panelRadius)->setStroke(rimWidth, _uiColour4);
+}
+
+void addPanelPointer(Group& group, Vec2 base, Vec2 tip) {
+    const Vec2 along = tip - base;
+    const Vec2 across{-along.y, along.x};
+    // It reaches a little into the panel, to cover the rim there.
+    const Vec2 inset = along * (-rimWidth / along.length());
+    group.addPolygon(base, {across, along, across * -1}, _uiColour4);
+    group.addPolygon(base + inset * 1.4, {across, along, across * -1}, _uiColour3);
+}
+
+Handle<Rect> addWell(Group& group, Box box) {
+    return group.addRect(box.centre(), {box.width, box.height}, Colour::grey(0, 0.28),
+                         std::min(box.height / 2, 10.0));
+}
+
+void addCountBadge(const ui::Kit& kit, Group& parent, Vec2 centre, int count) {
+    kit.getImage(parent, "roundall", centre);
+    kit.addLabel(parent, centre,
+                 count < 1000 ? std::to_string(count) : fmt::format("{}k", count / 1000), 13,
+                 _uiColour3, {.width = 21, .font = systemFontBold});
+}
+
+void addFacts(const ui::Kit& kit, Group& parent, Box box, const Facts& facts) {
+    constexpr double labelShare = 0.44;
+    const double rowHeight = std::min(30.0, box.height / static_cast<double>(facts.size()));
+    const auto list = ui::newFieldList(kit, parent,
+                                       {.topLeft = {box.x, box.y},
+                                        .labelWidth = box.width * labelShare,
+                                        .valueWidth = box.width * (1 - labelShare),
+                                        .rowHeight = rowHeight,
+                                        .fontSize = kit.language.getLanguage() == "en" ? 16. : 15.,
+                                        .labelColour = _uiColour2,
+                                        .valueColour = _uiColour1});
+    bool isStriped = false;
+    for (const Fact& fact : facts) {
+        Group& row = *list->addField(fact.label, fact.value)->parent();
+        if ((isStriped = !isStriped))
+            row.addRect({box.width / 2, 0}, {box.width, rowHeight}, Colour::grey(0, 0.16), 5)
+                ->toBack();
+    }
+}
+
+void addEffects(const ui::Kit& kit, Group& parent, Box box, const BuildingEffects& effects) {
+    constexpr double iconSide = 28;
+    constexpr double gap = 14;
+    const auto strip = parent.addGroup({box.right(), box.centre().y});
+    double x = 0;
+    const auto add = [&](const char* icon, double value, bool always = false) {
+        if (value == 0 && !always)
+            return;
+        const auto figure =
+            kit.addLabel(*strip, {x, 0}, comma_value(std::floor(value), true), 14,
+                         value < 0 ? _uiColour1 : gainColour, {.width = 70, .align = Align::Right});
+        x -= figure->width + 2 + iconSide;
+        kit.getImage(*strip, icon, {x + iconSide / 2, 0}, Vec2{iconSide, iconSide});
+        x -= gap;
+    };
+    for (const Resource resource :
+         {Resource::Food, Resource::Trash, Resource::Water, Resource::Power})
+        add(resourceIcon(resource), effects.resources[resource]);
+    add("buildinginfo4", -effects.pollution);
+    add("buildinginfo1", effects.happiness, effects.alwaysHappiness);
+
+    if (const double width = -x - gap; width > box.width)
+        strip->setScale(box.width / width);
+}
+
+}  // namespace varnholt
