@@ -150,6 +150,10 @@ void CityView::drawBackground(const Building& tile) {
     viewOf(tile).drawBackground();
 }
 
+void CityView::drawGraphic(const Building& tile) {
+    viewOf(tile).drawGraphic();
+}
+
 void CityView::removeGraphic(const Building& tile, int delayMs) {
     viewOf(tile).removeGraphic(delayMs);
     viewOf(tile).isGrayed = false;

@@ -96,6 +96,7 @@ private:
 
     void clearWorld() override;
     void drawBackground(const Building& tile) override;
+    void drawGraphic(const Building& tile) override;
     void removeGraphic(const Building& tile, int delayMs) override;
     void updateGraphic(const Building& tile) override;
     void preloadGraphic(const Building& tile) override;

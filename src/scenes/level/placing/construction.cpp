@@ -6,7 +6,7 @@
 #include "city/model/queries.h"
 #include "core/gamestats.h"
 #include "core/record/idlist.h"
-#include "utils/helpers.h"
+#include "scenes/shared/wording.h"
 #include "utils/language.h"
 #include "utils/warehouse.h"
 
@@ -100,9 +100,8 @@ bool canAfford(const City& city, const Order& order) {
 }
 
 std::string priceText(const Language& language, const Order& order) {
-    if (order.gold > 0)
-        return comma_value(static_cast<double>(order.gold)) + " " + language.translate("gold");
-    return "$" + comma_value(static_cast<double>(order.money));
+    return order.gold > 0 ? goldText(language, static_cast<double>(order.gold))
+                          : moneyText(static_cast<double>(order.money));
 }
 
 std::string receiptText(const Language& language, const Order& order) {

@@ -9,9 +9,8 @@
 #include "scenes/level/tools/popups/infobubble.h"
 #include "scenes/level/tools/popups/landoffer.h"
 #include "scenes/level/tools/workbench.h"
-#include "utils/helpers.h"
+#include "scenes/shared/wording.h"
 #include "utils/sfx.h"
-#include "utils/ui/kit.h"
 
 namespace varnholt {
 
@@ -117,8 +116,8 @@ void Dispatcher::putOutFire(GridPoint anchor) {
         stats.addGold(1);
     else
         stats.addMoney(moneyPerFire);
-    bench.animateText({anchor.x - 1, anchor.y - 1}, paysGold ? "1 " + level.kit.translate("gold")
-                                                             : "$" + comma_value(moneyPerFire));
+    bench.animateText({anchor.x - 1, anchor.y - 1},
+                      paysGold ? goldText(level.language, 1) : moneyText(moneyPerFire));
     level.sfx.play(level.sfx.collect);
 }
 

@@ -8,6 +8,8 @@
 #include "scenes/level/tools/rules/clearing.h"
 #include "scenes/level/tools/toolbar.h"
 #include "scenes/level/tools/workbench.h"
+#include "scenes/shared/kinds.h"
+#include "scenes/shared/questions.h"
 #include "utils/sfx.h"
 #include "utils/ui/dialog.h"
 
@@ -24,7 +26,7 @@ Marking::Marking(Workbench& bench, GridPoint first)
 bool Marking::onBuildingTouch(GridPoint anchor, const TouchEvent& event) {
     if (!isTap(event))
         return false;
-    const bool mayGo = isStoring || canDelete(level.city.buildings(anchor));
+    const bool mayGo = isStoring || !isIrreplaceable(level.city.buildings(anchor).building.name());
     if (mayGo && !level.city.isTileLocked(anchor.x, anchor.y))
         toggleMark(anchor);
     level.camera.resetTouch();
@@ -51,24 +53,27 @@ void Marking::cancelTool() {
 void Marking::askToDelete() {
     if (marked.empty())
         return;
-    const BuildingSpec& first = level.city.buildings(marked.front()).spec();
-    if (marked.size() == 1 && first.gold <= 0)
-        return remove();
+    if (marked.size() == 1) {
+        const BuildingSpec& spec = level.city.buildings(marked.front()).spec();
+        if (spec.gold > 0)
+            confirmRemoval(level, scope, spec, [this] { remove(); });
+        else
+            remove();
+        return;
+    }
 
     const ui::Kit& kit = level.kit;
     // clang-format off
-    const std::string question = marked.size() > 1
-        ? kit.translate("are you sure you want to permanently delete the <> selected buildings?\n\nthis action cannot be undone", marked.size())
-        : kit.translate("are you sure you want to permanently delete the <>?\n\nthis action cannot be undone", kit.translate(first.displayName));
+    const std::string question = kit.translate("are you sure you want to permanently delete the <> selected buildings?\n\nthis action cannot be undone", marked.size());
     // clang-format on
+    const auto onAnswer = [this](ui::YesNoAnswer answer) {
+        if (answer.isYes)
+            remove();
+    };
     ui::yesNoBox(kit, scope,
                  {.title = kit.translate("confirm removal"),
                   .message = question,
-                  .onAnswer =
-                      [this](ui::YesNoAnswer answer) {
-                          if (answer.isYes)
-                              remove();
-                      },
+                  .onAnswer = onAnswer,
                   .withWarning = true});
 }
 

@@ -8,8 +8,9 @@
 #include "scenes/level/tools/marking.h"
 #include "scenes/level/tools/popups/advancedinfo.h"
 #include "scenes/level/tools/popups/outline.h"
-#include "scenes/level/tools/rules/clearing.h"
 #include "scenes/level/tools/workbench.h"
+#include "scenes/shared/kinds.h"
+#include "scenes/shared/wording.h"
 #include "utils/helpers.h"
 #include "utils/ui/kit.h"
 #include "utils/ui/look.h"
@@ -41,13 +42,13 @@ std::string figuresOf(const Building& tile, const ui::Kit& kit) {
     return join(lines, "\n");
 }
 
-bool isTownHall(const Building& tile) {
-    return tile.building == "a1";
+bool isFoundersHall(const Building& tile) {
+    return isIrreplaceable(tile.building.name());
 }
 
 bool isUpgradeBlocked(const Building& tile, double gameTime) {
     return tile.upgrade >= maxUpgrade || tile.warning() != Warning::None ||
-           tile.timeLastYield > gameTime || isTownHall(tile);
+           tile.timeLastYield > gameTime || isFoundersHall(tile);
 }
 
 }  // namespace
@@ -94,7 +95,7 @@ Box InfoBubble::addPlaque() {
     const ui::Kit& kit = level.kit;
     const ui::TextOptions box{.width = plaqueWidth - 2 * plaqueMargin,
                               .anchor = ui::VerticalAnchor::Top};
-    const std::string name = kit.translate(tile().spec().displayName);
+    const std::string name = getShownName(kit.language, tile().spec());
     double bottom = plaqueTop + plaqueMargin;
     bottom +=
         kit.addText(mainPanel(), {0, bottom}, name, nameSize(name, kit.language), _uiColour3, box)
@@ -115,7 +116,7 @@ void InfoBubble::addButtons(const Box& plaque) {
     const double middle = plaque.centre().y;
     const double below = plaque.bottom() + reach;
 
-    if (isTownHall(tile()))
+    if (isFoundersHall(tile()))
         addButton(Icon::Statistics, {plaque.x - reach, middle},
                   [this] { openOverlay(level, request::CityStats{}); });
     else
@@ -130,9 +131,9 @@ void InfoBubble::addButtons(const Box& plaque) {
         addUpgradeButton({-reach, below});
 
     const Action startDeleting = [this] { bench.takeUp<Marking>(UiMode::Delete, anchor); };
-    addButton(Icon::Delete, {reach, below}, canDelete(tile()) ? startDeleting : nullptr);
+    addButton(Icon::Delete, {reach, below}, isFoundersHall(tile()) ? nullptr : startDeleting);
 
-    const bool isUnique = isTownHall(tile()) || isSingularBuilding(tile().building.name());
+    const bool isUnique = isFoundersHall(tile()) || isSingularBuilding(tile().building.name());
     addButton(Icon::Build, {plaque.right() + reach, middle},
               isUnique ? nullptr : Action([this] { copy(); }));
 }

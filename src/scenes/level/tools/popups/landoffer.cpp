@@ -7,8 +7,8 @@
 #include "core/gamestats.h"
 #include "scenes/level/openoverlay.h"
 #include "scenes/level/tools/workbench.h"
+#include "scenes/shared/wording.h"
 #include "utils/admanager.h"
-#include "utils/helpers.h"
 #include "utils/ui/kit.h"
 
 namespace varnholt {
@@ -68,7 +68,7 @@ void LandOffer::addTexts() {
     const ui::TextOptions box{.width = 215};
     panel.addImage("images/buildingpopup.png", {0, -55}, Vec2{250, 76});
     kit.addLabel(panel, {0, -68}, kit.translate("expand into this area?"), 17, _uiColour3, box);
-    kit.addLabel(panel, {0, -43}, kit.translate("cost") + ": $" + comma_value(price), 15,
+    kit.addLabel(panel, {0, -43}, kit.translate("cost") + ": " + moneyText(price), 15,
                  canPay ? _uiColour3 : Colour{0.8, 0, 0}, box);
 }
 
@@ -93,7 +93,7 @@ void LandOffer::buy() {
         return openOverlay(level, request::BuyIap{request::BuyIap::BuyWhat::Exchange});
     level.gameStats.addMoney(-price);
     takeArea();
-    bench.animateText(middleTile(), "-$" + comma_value(price), 1s);
+    bench.animateText(middleTile(), "-" + moneyText(price), 1s);
     openLand(level, area);
 }
 

@@ -118,10 +118,6 @@ void bulldoze(City& city, std::span<const GridPoint> tiles, const TileArea& sele
         removeStumps(city, at);
 }
 
-bool canDelete(const Building& tile) {
-    return tile.hasBuilding() && tile.building != "a1";
-}
-
 void deleteBuildings(City& city, std::span<const GridPoint> anchors) {
     bool touchedWater = false;
     for (const GridPoint at : anchors) {

@@ -26,9 +26,6 @@ bool canBulldoze(const Building& tile);
 /// Clears these tiles of a selection, and the stumps of road and path that this leaves around it.
 void bulldoze(City& city, std::span<const GridPoint> tiles, const TileArea& selection);
 
-/// Any building but the town hall.
-bool canDelete(const Building& tile);
-
 /// Takes the buildings anchored here off the map for good. Their pictures linger for a moment.
 void deleteBuildings(City& city, std::span<const GridPoint> anchors);
 
