@@ -23,6 +23,6 @@ if(VARNHOLT_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
                         -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
-    add_library(keep_drivers OBJECT ${CMAKE_CURRENT_LIST_DIR}/keepdrivers.cpp)
-    link_libraries($<TARGET_OBJECTS:keep_drivers>)
+    add_library(leak_check OBJECT ${CMAKE_CURRENT_LIST_DIR}/leakcheck.cpp)
+    link_libraries($<TARGET_OBJECTS:leak_check>)
 endif()

@@ -136,6 +136,9 @@ void Window::pump(Display& display, const Requests& requests) {
             else if (!(SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED))
                 requests.resume();
             break;
+        case SDL_APP_LOWMEMORY:
+            requests.saveMemory();
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             handleKey(event.key, display.input());

@@ -18,6 +18,7 @@ public:
         Action close;
         Action suspend;
         Action resume;
+        Action saveMemory;
     };
 
     struct PixelSize {
