@@ -9,10 +9,14 @@ namespace varnholt {
 
 namespace {
 
-/// The nearest "resources" beside or above the program, so that it runs from its build folder.
+/// Those of its prefix when the program is installed; else the nearest "resources" beside or above
+/// it, so that it runs from its build folder.
 std::filesystem::path findResources() {
     std::error_code ignored;
     const auto start = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
+    if (auto installed = start.parent_path() / "share/varnholt";
+        std::filesystem::is_directory(installed / "data", ignored))
+        return installed;
     for (auto folder = start; folder.has_relative_path(); folder = folder.parent_path())
         if (std::filesystem::is_directory(folder / "resources/data", ignored))
             return folder / "resources";

@@ -101,7 +101,8 @@ void Platform::runFrame(Millis elapsed, const Action& feedInput, bool draws) {
 }
 
 void Platform::pumpEvents() {
-    window->pump(display, {[this] { close(); }, [this] { suspend(); }, [this] { resume(); }, [this] { services.device.lowMemory.emit(); }});
+    window->pump(display, {[this] { close(); }, [this] { suspend(); }, [this] { resume(); },
+                           [this] { services.device.lowMemory.emit(); }});
 }
 
 }  // namespace varnholt
