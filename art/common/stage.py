@@ -90,7 +90,7 @@ def _stage():
     cycles = scene.cycles
     cycles.use_denoising = cycles.use_adaptive_sampling = False
     cycles.caustics_reflective = cycles.caustics_refractive = False
-    cycles.max_bounces, cycles.filter_width, cycles.sample_clamp_indirect = 1, 1.1, 2
+    cycles.filter_width, cycles.sample_clamp_indirect = 1.1, 2
     scene.camera = _link(bpy.data.cameras.new("camera"))
     scene.camera.data.type, scene.camera.data.sensor_fit = "ORTHO", "HORIZONTAL"
     scene.camera.data.clip_end = 2 * _CAMERA_DISTANCE
@@ -143,7 +143,7 @@ def _read(path, frame):
     return pixels.reshape(frame.height, frame.width, 4)[::-1]
 
 
-def render(mesh, frame, shadow=True, ground=True, samples=12, hidden_by=None):
+def render(mesh, frame, shadow=True, ground=True, samples=12, bounces=1, hidden_by=None):
     """The RGBA picture of `mesh` in `frame` (a view.Frame).
 
     Without `ground` nothing is cut off below z = 0, as a flyer needs. The Mesh `hidden_by` shades
@@ -151,7 +151,7 @@ def render(mesh, frame, shadow=True, ground=True, samples=12, hidden_by=None):
     """
     scene, floor, materials, folder = _stage()
     floor.hide_render = not ground
-    scene.cycles.samples = samples
+    scene.cycles.samples, scene.cycles.max_bounces = samples, bounces
     scene.render.resolution_x, scene.render.resolution_y = frame.width, frame.height
     camera = scene.camera
     camera.data.ortho_scale = frame.width / PIXELS_PER_UNIT
