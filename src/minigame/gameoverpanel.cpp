@@ -4,18 +4,26 @@
 #include "utils/ui/panels.h"
 
 namespace varnholt {
+namespace {
+
+constexpr Vec2 panelSize{500, 200};
+
+}  // namespace
 
 GameOverPanel::GameOverPanel(Display& display, const ui::Kit& kit, const GameOverOptions& options)
     : Group(display) {
     setPosition(kit.screen().centre());
     alpha = 0;
-    addRect({}, {500, 200}, _uiFill, 10);
+    // A shadow lifts it off the busy board.
+    for (const double spread : {3, 7, 12})
+        addRect({0, 4}, panelSize + Vec2{spread, spread} * 2, Colour::grey(0, 0.2), 10 + spread);
+    addRect({}, panelSize, _uiFill, 10);
     kit.addLabel(*this, {0, -75}, kit.translate("GAME OVER"), 22, _uiColour3, {.width = 380});
     ui::addCloseCross(kit, *this, {220, -75}, leavingFor(options.onClose));
 
     const auto addButton = [&](std::string text, double x, const Action& choice) {
         ui::newButton(kit, *this,
-                      {.position = {x, 100},
+                      {.position = {x, panelSize.y / 2},
                        .text = std::move(text),
                        .fontSize = options.buttonFontSize,
                        .onRelease = leavingFor(choice)});

@@ -29,8 +29,8 @@ ChessScreen::ChessScreen(GameContext& game, const std::optional<Position>& first
         engine.initGame();
     };
     gameOver = view->add<GameOverPanel>(
-        kit, GameOverOptions{.onPlay = playAgain,
-                             .onClose = [this] { close(result::EndMiniGame{}); }});
+        kit,
+        GameOverOptions{.onPlay = playAgain, .onClose = [this] { close(result::EndMiniGame{}); }});
     kit.addLabel(*gameOver, {}, kit.translate("play again?"), 18, _uiColour3, {.width = 460});
 
     resetScreen();

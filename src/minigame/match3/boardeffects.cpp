@@ -11,13 +11,14 @@ struct EmitterColours {
 };
 
 /// By colour number; the diamond's comes first.
-constexpr std::array<EmitterColours, colours + 1> emitterColours{{{_uiColour1, Colour::grey(0.7)},
-                                                                  {{1, 0, 0}, {0.7, 0, 0}},
-                                                                  {{0.9, 0.3, 1}, {0.75, 0, 0.8}},
-                                                                  {{0.1, 0.82, 1}, {0, 0.56, 0.65}},
-                                                                  {{0.2, 0.9, 0.1}, {0.15, 0.5, 0.07}},
-                                                                  {{1, 0.95, 0.2}, {0.8, 0.8, 0}},
-                                                                  {{1, 0.75, 0}, {0.7, 0.5, 0}}}};
+constexpr std::array<EmitterColours, colours + 1> emitterColours{
+    {{_uiColour1, Colour::grey(0.7)},
+     {{1, 0, 0}, {0.7, 0, 0}},
+     {{0.9, 0.3, 1}, {0.75, 0, 0.8}},
+     {{0.1, 0.82, 1}, {0, 0.56, 0.65}},
+     {{0.2, 0.9, 0.1}, {0.15, 0.5, 0.07}},
+     {{1, 0.95, 0.2}, {0.8, 0.8, 0}},
+     {{1, 0.75, 0}, {0.7, 0.5, 0}}}};
 
 struct Beam {
     Orientation direction;

@@ -13,7 +13,7 @@
 namespace varnholt::match3 {
 namespace {
 
-constexpr Vec2 touchSize{lineCount * _gridW, lineCount* _gridH + 10};
+constexpr Vec2 touchSize{lineCount * _gridW, 10 + lineCount* _gridH};
 constexpr double swipeLength = 20;
 constexpr double counterWidth = 200;
 constexpr double counterMargin = 25;

@@ -272,14 +272,17 @@ void playSeededGames(int count) {
         Random player(seed);
         Table table(loadJelly(player), seed);
         const Millis closesAt = seed % 4 == 0 ? 1ms * player.between(1000, 40000) : Millis(1h);
+        // A slow player runs out of time, and a fast one is caught by a bomb.
+        const int framesToThink = seed % 3 == 0 ? 150 : 10;
         Millis lastOpen{0};
         while (!table.isOver() && table.time.now() < closesAt) {
-            if (table.round->canMove() && player.between(1, 10) == 1) {
+            if (table.round->canMove())
+                lastOpen = table.time.now();
+            if (table.round->canMove() && player.between(1, framesToThink) == 1) {
                 ASSERT_NO_FATAL_FAILURE(expectAtRest(table));
                 table.round->beginMove(nextSwipe(table.board().grid(), player));
-                lastOpen = table.time.now();
             }
-            ASSERT_LT(table.time.now() - lastOpen, 60s) << "the board stays locked";
+            ASSERT_LT(table.time.now() - lastOpen, 30s) << "the board stays locked";
             table.time.advance(seed % 2 == 0 ? frameTime : 1ms * player.between(5, 120));
         }
         if (table.isOver()) {

@@ -48,8 +48,9 @@ TEST_F(Match3Screen, KeepsTheBestScoreAndLeavesNothingBehind) {
     const std::size_t nodesBefore = display.nodeCount();
     const std::size_t timersBefore = display.scheduler().timerCount();
     std::vector<OverlayResult> results;
-    scope.listen(game.scenes.overlayEnded,
-                 [&](const std::string&, const OverlayResult& result) { results.push_back(result); });
+    scope.listen(game.scenes.overlayEnded, [&](const std::string&, const OverlayResult& result) {
+        results.push_back(result);
+    });
     open("4,4=D 5,4=r- 8,8=r 3,7=gw 9,5=b12");
     swipe({4, 4}, {30, 0});
     waitForPanel();

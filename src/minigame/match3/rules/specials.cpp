@@ -160,7 +160,8 @@ void Specials::fireCross(Cell centre) {
 void Specials::fireRings(Swap swap) {
     for (const Cell cell : playArea)
         if (const Jelly* piece = board.grid().at(cell); piece && !piece->isDiamond())
-            later(stepTime * (1 + ringOf(cell, swap.second)), [this, cell] { destroyInRing(cell); });
+            later(stepTime * (1 + ringOf(cell, swap.second)),
+                  [this, cell] { destroyInRing(cell); });
     clearCell(swap.first, true);
     clearCell(swap.second, true);
     settleDelay = 2s;
