@@ -38,6 +38,13 @@ std::optional<Category> getCategory(const BuildingSpec& spec) {
     }
 }
 
+std::optional<Resource> getProduct(const BuildingSpec& spec) {
+    for (const Resource resource : allResources)
+        if (spec.resources()[resource] > 0)
+            return resource;
+    return std::nullopt;
+}
+
 bool isBuildingUnlocked(const Record& record, const BuildingSpec& spec) {
     // With both bars, so that an id is not found at the end of a longer one.
     return spec.unlock <= record.level ||

@@ -36,6 +36,9 @@ const char* getCategoryName(Category category);
 /// Where the build menu lists a kind; nothing for the types that it has no place for.
 std::optional<Category> getCategory(const BuildingSpec& spec);
 
+/// The first of power, water, food and trash collection that the kind supplies.
+std::optional<Resource> getProduct(const BuildingSpec& spec);
+
 /// The player has reached its level, or has unlocked it early.
 bool isBuildingUnlocked(const Record& record, const BuildingSpec& spec);
 /// A kind that a city may have once only, and the player has it: on the map or in the warehouse.

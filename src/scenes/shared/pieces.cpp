@@ -24,6 +24,17 @@ const char* resourceIcon(Resource resource) {
                                     "buildinginfo5"}[resource];
 }
 
+Handle<Group> addMenuHeader(const ui::Kit& kit, Group& parent) {
+    const Screen screen = kit.screen();
+    const auto header = parent.addGroup({screen._originX, screen._originY + menuHeaderHeight / 2});
+    header
+        ->addRect({screen._centreX, 0}, {screen._w, menuHeaderHeight},
+                  Paint::gradient(_uiColour3, ui::lightened(_uiColour3, -0.12)))
+        ->swallowTouches();
+    header->addRect({screen._centreX, menuHeaderHeight / 2 - 1}, {screen._w, 2}, _uiColour5);
+    return header;
+}
+
 void addMenuPanel(Group& group, Vec2 size) {
     group.addRect({0, 4}, size + Vec2{8, 8}, Colour::grey(0, 0.25), panelRadius + 4);
     group.addRect({}, size, _uiColour3, panelRadius)->setStroke(rimWidth, _uiColour4);

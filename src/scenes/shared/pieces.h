@@ -12,11 +12,16 @@ namespace varnholt {
 /// For texts on the dark panels: what the player lacks, and what is gained.
 inline constexpr Colour lackingColour{1, 0.42, 0.36};
 inline constexpr Colour gainColour{0.55, 0.9, 0.45};
+inline constexpr Colour goldColour{1, 0.82, 0.3};
 /// Behind a light text that warns.
 inline constexpr Colour warningBandColour{0.72, 0.14, 0.12};
 
 /// The name of the resource's picture.
 const char* resourceIcon(Resource resource);
+
+inline constexpr double menuHeaderHeight = 52;
+/// A dark bar across the top of the screen. Its origin is the middle of its left edge.
+Handle<Group> addMenuHeader(const ui::Kit& kit, Group& parent);
 
 /// The rounded, dark body of a pop-up, around the group's origin. It takes no touches.
 void addMenuPanel(Group& group, Vec2 size);

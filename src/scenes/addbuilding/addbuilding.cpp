@@ -1,0 +1,309 @@
+#include "scenes/addbuilding/addbuilding.h"
+
+#include "core/gamestats.h"
+#include "core/record/recordstore.h"
+#include "core/text.h"
+#include "platform/display/image.h"
+#include "platform/display/text.h"
+#include "scenes/addbuilding/detailpanel.h"
+#include "scenes/addbuilding/filterpanel.h"
+#include "scenes/addbuilding/unlockdialog.h"
+#include "scenes/citycontext.h"
+#include "scenes/shared/handover.h"
+#include "scenes/shared/pieces.h"
+#include "scenes/shared/questions.h"
+#include "utils/ui/look.h"
+#include "utils/ui/panels.h"
+#include "utils/ui/textentry.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace varnholt {
+namespace {
+
+/// What a detail panel and its card take of the screen's width.
+constexpr double detailWidth = 800;
+
+struct TutorialTask {
+    Category category = Category::Residential;
+    std::string text;
+};
+
+TutorialTask getTutorialTask(const ui::Kit& kit, int step) {
+    switch (step) {
+    case 3:
+        return {Category::Residential,
+                kit.translate("your first task is to boost population, so build a house")};
+    case 6:
+        return {Category::Commercial,
+                kit.translate("your next task is to build a business to provide jobs")};
+    case 12:
+        return {Category::Decorations, kit.translate("add some decorations to boost happiness")};
+    default:
+        return {};
+    }
+}
+
+}  // namespace
+
+AddBuilding::AddBuilding(CityContext& game, const request::AddBuilding& request)
+    : Overlay(game, "addbuilding"), context(game), isTutorial(game.gameStats.firstLoad) {
+    context.mapScene.setScreenCapture();
+    ui::createScreenLock(*view, 0.2);
+    const auto onDragOut = [this](std::size_t index, Vec2 point) {
+        closeDuringDrag(result::BuildingDrag{entries[index]->name, point});
+    };
+    row = view->add<BuildingRow>(
+        kit, BuildingRow::Options{
+                 .hasChevrons = !isTutorial,
+                 .draw = [this](Group& card, std::size_t index) { return drawCard(card, index); },
+                 .onTap = [this](std::size_t index) { openDetailPanel(index); },
+                 .onDragOut = onDragOut});
+    header = addMenuHeader(kit, *view);
+
+    if (isTutorial)
+        openForTutorial();
+    else
+        openForBrowsing(request);
+}
+
+void AddBuilding::onExit() {
+    game.gameStats.buildingMenu.lastMenuX = -std::max(row->offset(), 0.0);
+}
+
+void AddBuilding::openForTutorial() {
+    const double width = kit.screen()._w;
+    TutorialTask task = getTutorialTask(kit, game.gameStats.tutorialStep);
+    kit.addLabel(*header, {width / 2, 0}, std::move(task.text), 20, _uiColour1,
+                 {.width = width - 40, .font = labelFont});
+    selection.category = task.category;
+    game.gameStats.buildingSizes.fill(true);
+    rebuildList();
+}
+
+void AddBuilding::openForBrowsing(const request::AddBuilding& request) {
+    const Screen screen = kit.screen();
+    constexpr Vec2 iconSize{42, 42};
+    ui::whenTouchEnds(*kit.getImage(*header, "filter", {32, 0}, iconSize), [this] { openFilter(); });
+    ui::whenTouchEnds(*kit.getImage(*header, "searchsmall", {84, 0}, iconSize),
+                      [this] { openSearch(); });
+    title = kit.addLabel(*header, {124, 0}, "", 24, _uiColour1,
+                         {.width = 500, .align = Align::Left});
+    count = kit.addLabel(*header, {screen._w - 76, 0}, "", 15, _uiColour2,
+                         {.width = 240, .align = Align::Right});
+    ui::addCloseCross(
+        kit, *header, {screen._w - 35, 0}, [this] { close(result::CloseBuilding{}); }, 50,
+        ui::white);
+
+    const auto onSubCategory = [this](std::size_t index) {
+        selection.subCategory = index;
+        refreshList();
+    };
+    categoryBar = view->add<CategoryBar>(
+        context,
+        CategoryBar::Options{.top = screen._originY + menuHeaderHeight,
+                             .onCategory = [this](Category chosen) { chooseCategory(chosen); },
+                             .onSubCategory = onSubCategory});
+
+    selection = restoreSelection(game.gameStats, request);
+    const double lastOffset = -game.gameStats.buildingMenu.lastMenuX;
+    categoryBar->show(selection);
+    rebuildList();
+
+    const auto wanted =
+        std::ranges::find(entries, game.catalogue.getBuilding(trim(request.building.value_or(""))));
+    if (wanted != entries.end())
+        openDetailPanel(static_cast<std::size_t>(wanted - entries.begin()));
+    else
+        row->scrollTo(lastOffset);
+}
+
+void AddBuilding::chooseCategory(Category category) {
+    if (selection.listsCategory() && category == selection.category) {
+        categoryBar->show(selection);
+        return;
+    }
+    selection = {.category = category, .hideLocked = selection.hideLocked};
+    refreshList();
+}
+
+void AddBuilding::openFilter() {
+    const Screen screen = kit.screen();
+    const auto onShowNew = [this](bool isOn) {
+        selection.showNew = isOn;
+        selection.search.reset();
+        refreshList();
+    };
+    const auto onHideLocked = [this](bool isOn) {
+        selection.hideLocked = isOn;
+        refreshList();
+    };
+    const auto onSize = [this](std::size_t index, bool isOn) {
+        game.gameStats.buildingSizes.at(index) = isOn;
+        refreshList();
+    };
+    filterPanel.remove();
+    filterPanel = openFilterPanel(
+        kit, *view,
+        {.topLeft = {screen._originX + 10, screen._originY + menuHeaderHeight + 6},
+         .showNew = selection.showNew,
+         .hideLocked = selection.hideLocked,
+         .sizes = game.gameStats.buildingSizes,
+         .onShowNew = onShowNew,
+         .onHideLocked = onHideLocked,
+         .onSize = onSize});
+}
+
+void AddBuilding::openSearch() {
+    const auto onDone = [this](const std::string& text) {
+        if (text.empty())
+            return;
+        game.gameStats.buildingSizes.fill(true);
+        selection = {.category = selection.category, .search = text};
+        refreshList();
+    };
+    filterPanel.remove();
+    ui::textentry(kit, scope,
+                  {.title = kit.translate("search"),
+                   .button = kit.translate("SEARCH"),
+                   .initialText = selection.search.value_or(""),
+                   .onDone = onDone});
+}
+
+void AddBuilding::rebuildList() {
+    closeDetailPanel();
+    rememberSelection(game.gameStats, selection);
+    entries = selectBuildings(game.catalogue, game.gameStats, game.language, selection);
+
+    std::vector<double> widths;
+    for (const BuildingSpec* spec : entries)
+        widths.push_back(BuildingRow::slotWidthOf(*spec));
+    row->setSlots(widths);
+
+    if (!isTutorial) {
+        title->setText(menuTitle());
+        count->setText(fmt::format("{} {}", entries.size(), kit.translate("buildings")));
+    }
+    toast.remove();
+    if (entries.empty())
+        showNothingFound();
+}
+
+void AddBuilding::refreshList() {
+    categoryBar->show(selection);
+    row->swap([this] { rebuildList(); });
+}
+
+std::string AddBuilding::menuTitle() const {
+    if (selection.search)
+        return kit.translate("search");
+    if (selection.showNew)
+        return kit.translate("new");
+    return kit.translate(selection.subCategory == 0
+                             ? getCategoryName(selection.category)
+                             : getSubCategories(selection.category)[selection.subCategory].key);
+}
+
+void AddBuilding::showNothingFound() {
+    toast = view->addGroup(kit.screen().centre() + Vec2{0, 50});
+    const auto back = toast->addRect({}, {0, 46}, Colour::grey(0.08, 0.8), 23);
+    back->width =
+        kit.addLabel(*toast, {}, kit.translate("nothing found"), 19, _uiColour1)->width + 60;
+    toast->alpha = 0;
+    toast->to({.time = 250ms, .alpha = 1});
+    toast->to({.time = 750ms, .delay = 2s, .alpha = 0, .removeAtEnd = true});
+}
+
+BuildingRow::Card AddBuilding::drawCard(Group& card, std::size_t index) {
+    const BuildingSpec& spec = *entries[index];
+    const Offer offer = getOffer(context.city, spec);
+    const bool isLocked = !isBuildingUnlocked(game.gameStats, spec);
+
+    const auto picture = addThumbnail(context, card, spec, {.fit = BuildingRow::pictureFit});
+    if (isLocked || offer == Offer::OwnedAlready) {
+        greyOut(*picture);
+        picture->alpha = isTutorial ? 0.5 : 1;
+    }
+    if (isLocked)
+        row->addPadlock(card);
+    row->addProductIcon(card, index, spec);
+    row->addName(card, index, getShownName(game.language, spec));
+
+    if (offer != Offer::OwnedAlready) {
+        const BuildPrice price = getBuildPrice(context.city, spec.name);
+        const Colour colour = !canAfford(game.gameStats, price) ? lackingColour
+                              : price.isGold                    ? goldColour
+                                                                : _uiColour6;
+        row->addSubtitle(
+            card, index,
+            price.amount == 0 ? kit.translate("free") : priceText(game.language, price), colour);
+    }
+    return {.draggable = offer == Offer::Build && !isTutorial ? picture : nullptr,
+            .takesTouches = !(isLocked && isTutorial)};
+}
+
+void AddBuilding::openDetailPanel(std::size_t index) {
+    const auto reopen = [this](std::size_t shown) -> Action {
+        return [this, shown] { openDetailPanel(shown); };
+    };
+    DetailOptions options{
+        .card = row->singleOut(index, (kit.screen()._w - detailWidth) / 2),
+        .fadesIn = !detailPanel,
+        .onClose = [this] { closeDetailPanel(); },
+        .onOffer = [this, index](Offer offer) { takeOffer(index, offer); },
+        .onRename = [=, this] { renameBuilding(context, scope, *entries[index], reopen(index)); },
+        .onWarehouse = [this] { handOver(context, request::CityWarehouse{}); }};
+    if (!isTutorial) {
+        categoryBar->cover();
+        if (index > 0)
+            options.onPrevious = reopen(index - 1);
+        if (index + 1 < entries.size())
+            options.onNext = reopen(index + 1);
+    }
+    row->showChevrons(false);
+    detailPanel.remove();
+    detailPanel = addDetailPanel(context, *view, *entries[index], options);
+}
+
+void AddBuilding::closeDetailPanel() {
+    if (!detailPanel)
+        return;
+    detailPanel.remove();
+    row->letGo();
+    row->showChevrons(true);
+    if (categoryBar)
+        categoryBar->uncover();
+}
+
+void AddBuilding::takeOffer(std::size_t index, Offer offer) {
+    switch (offer) {
+    case Offer::Build:
+        return close(result::Building{entries[index]->name});
+    case Offer::GetMoney:
+        return close(result::GetMoney{});
+    case Offer::GetGold:
+        return close(result::GetGold{});
+    case Offer::Unlock:
+        return openUnlockDialog(game, scope, *entries[index],
+                                [this, index](auto price) { unlock(index, price); });
+    case Offer::OwnedAlready:
+        return;
+    }
+}
+
+void AddBuilding::unlock(std::size_t index, std::optional<BuildPrice> price) {
+    if (price && !canAfford(game.gameStats, *price))
+        return takeOffer(index, price->isGold ? Offer::GetGold : Offer::GetMoney);
+
+    const BuildingSpec& spec = *entries[index];
+    unlockBuilding(game.gameStats, spec, price);
+    game.recordStore.saveData();
+    if (price)
+        openDetailPanel(index);
+    else
+        close(result::ShowVideoAd{spec.name});
+}
+
+}  // namespace varnholt
