@@ -6,6 +6,7 @@
 #include "core/gamestats.h"
 #include "platform/display/emitter.h"
 #include "platform/display/text.h"
+#include "scenes/buildinginfo/finishupgrade.h"
 #include "scenes/buildinginfo/pages.h"
 #include "scenes/buildinginfo/upgradepanel.h"
 #include "scenes/citycontext.h"
@@ -70,7 +71,7 @@ void BuildingInfo::onExit() {
     if (std::holds_alternative<result::None>(answer))
         answer = result::Upgrade{upgraded};
     else
-        context.mapScene.finishUpgrade(upgraded);
+        finishUpgrade(context, {upgraded});
 }
 
 void BuildingInfo::drawTitle() {
@@ -150,7 +151,7 @@ void BuildingInfo::addButton(InfoButton button, Vec2 at, const Problems& problem
         });
     case InfoButton::ResourceTrading:
         return add(kit.translate("TRADING"),
-                   [this] { handOver(context, request::CityStats{.showsTrading = true}); });
+                   [this] { handOver(context, request::CityStats{request::CityStats::ShowWhat::Trading}); });
     case InfoButton::Delete:
         return add(kit.translate("DELETE"), [this] {
             confirmRemoval(context, scope, spec,

@@ -18,7 +18,7 @@ namespace {
 
 /// A page within the room of the chevrons.
 constexpr Box body{30, 0, InfoPages::pageSize.x - 60, InfoPages::pageSize.y};
-constexpr Box effectsBox{body.x, body.bottom() - 42, body.width, 40};
+constexpr Box effectsBox{body.x, body.height - 42, body.width, 40};
 constexpr double swipeDistance = 40;
 /// The pollution factor at which the ecology bar is full.
 constexpr double fullEcology = 0.4;
@@ -90,7 +90,7 @@ void drawCoverage(const ui::Kit& kit, Group& page, const City& city, const Build
 
 void drawBonus(const ui::Kit& kit, Group& page, const std::vector<BonusRow>& rows) {
     constexpr double valueX = body.x + 115;
-    constexpr double room = body.right() - valueX - 8;
+    constexpr double room = body.x + body.width - valueX - 8;
     const double pitch = body.height / static_cast<double>(rows.size());
     double y = pitch / 2;
     for (const BonusRow& row : rows) {
