@@ -86,11 +86,12 @@ void AddBuilding::openForTutorial() {
 void AddBuilding::openForBrowsing(const request::AddBuilding& request) {
     const Screen screen = kit.screen();
     constexpr Vec2 iconSize{42, 42};
-    ui::whenTouchEnds(*kit.getImage(*header, "filter", {32, 0}, iconSize), [this] { openFilter(); });
+    ui::whenTouchEnds(*kit.getImage(*header, "filter", {32, 0}, iconSize),
+                      [this] { openFilter(); });
     ui::whenTouchEnds(*kit.getImage(*header, "searchsmall", {84, 0}, iconSize),
                       [this] { openSearch(); });
-    title = kit.addLabel(*header, {124, 0}, "", 24, _uiColour1,
-                         {.width = 500, .align = Align::Left});
+    title =
+        kit.addLabel(*header, {124, 0}, "", 24, _uiColour1, {.width = 500, .align = Align::Left});
     count = kit.addLabel(*header, {screen._w - 76, 0}, "", 15, _uiColour2,
                          {.width = 240, .align = Align::Right});
     ui::addCloseCross(
@@ -145,15 +146,15 @@ void AddBuilding::openFilter() {
         refreshList();
     };
     filterPanel.remove();
-    filterPanel = openFilterPanel(
-        kit, *view,
-        {.topLeft = {screen._originX + 10, screen._originY + menuHeaderHeight + 6},
-         .showNew = selection.showNew,
-         .hideLocked = selection.hideLocked,
-         .sizes = game.gameStats.buildingSizes,
-         .onShowNew = onShowNew,
-         .onHideLocked = onHideLocked,
-         .onSize = onSize});
+    filterPanel =
+        openFilterPanel(kit, *view,
+                        {.topLeft = {screen._originX + 10, screen._originY + menuHeaderHeight + 6},
+                         .showNew = selection.showNew,
+                         .hideLocked = selection.hideLocked,
+                         .sizes = game.gameStats.buildingSizes,
+                         .onShowNew = onShowNew,
+                         .onHideLocked = onHideLocked,
+                         .onSize = onSize});
 }
 
 void AddBuilding::openSearch() {

@@ -61,17 +61,17 @@ struct PanelDrawing {
                  {{kit.translate("you have"),
                    isGold ? goldText(game.language, static_cast<double>(stats.getGold()))
                           : moneyText(static_cast<double>(stats.getMoney()))}});
-        kit.getImage(panel, isGold ? "gold" : "money",
-                     {purseBox.right() - 22, purseBox.centre().y}, Vec2{28, 28});
+        kit.getImage(panel, isGold ? "gold" : "money", {purseBox.right() - 22, purseBox.centre().y},
+                     Vec2{28, 28});
         addFacts(kit, panel, factsBox, describeOffer(game.city, spec));
     }
 
     void drawBar() const {
         addWell(panel, barBox);
         const double y = barBox.centre().y;
-        const auto xp =
-            kit.addLabel(panel, {barBox.x + 12, y}, kit.translate("xp") + " " + comma_value(spec.xp),
-                         14, _uiColour6, {.width = 90, .align = Align::Left});
+        const auto xp = kit.addLabel(panel, {barBox.x + 12, y},
+                                     kit.translate("xp") + " " + comma_value(spec.xp), 14,
+                                     _uiColour6, {.width = 90, .align = Align::Left});
         const double x = xp->bounds().right() + 16;
         const double effectsX = barBox.right() - 12 - effectsWidth;
         if (copies > 0) {

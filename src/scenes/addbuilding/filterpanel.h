@@ -19,7 +19,8 @@ struct FilterOptions {
     std::function<void(std::size_t index, bool)> onSize;
 };
 
-/// The build menu's switches. A touch beside the panel closes it, and still reaches what lies there.
+/// The build menu's switches. A touch beside the panel closes it, and still reaches what lies
+/// there.
 Handle<Group> openFilterPanel(const ui::Kit& kit, Group& parent, const FilterOptions& options);
 
 }  // namespace varnholt

@@ -37,15 +37,15 @@ void openUnlockDialog(GameContext& game, Scope& owner, const BuildingSpec& spec,
         choices.push_back({"freegold", kit.translate("free"), std::nullopt});
 
     const auto count = static_cast<double>(choices.size());
-    const auto dialog = ui::openDialog(
-        kit, owner,
-        {.size = {count * choicePitch + 40, 270},
-         .title = kit.translate("unlock the <>?", getShownName(game.language, spec)),
-         .titleColour = _uiColour1,
-         .isDark = true,
-         .cornerRadius = 14,
-         .lockAlpha = 0.6,
-         .fadeIn = fadeTime});
+    const auto dialog =
+        ui::openDialog(kit, owner,
+                       {.size = {count * choicePitch + 40, 270},
+                        .title = kit.translate("unlock the <>?", getShownName(game.language, spec)),
+                        .titleColour = _uiColour1,
+                        .isDark = true,
+                        .cornerRadius = 14,
+                        .lockAlpha = 0.6,
+                        .fadeIn = fadeTime});
 
     double x = (1 - count) / 2 * choicePitch;
     for (const Choice& choice : choices) {

@@ -150,8 +150,9 @@ void BuildingInfo::addButton(InfoButton button, Vec2 at, const Problems& problem
             handOver(context, request::BuyIap{request::BuyIap::BuyWhat::ExchangeGold});
         });
     case InfoButton::ResourceTrading:
-        return add(kit.translate("TRADING"),
-                   [this] { handOver(context, request::CityStats{request::CityStats::ShowWhat::Trading}); });
+        return add(kit.translate("TRADING"), [this] {
+            handOver(context, request::CityStats{request::CityStats::ShowWhat::Trading});
+        });
     case InfoButton::Delete:
         return add(kit.translate("DELETE"), [this] {
             confirmRemoval(context, scope, spec,

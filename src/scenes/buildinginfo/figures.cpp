@@ -118,12 +118,13 @@ std::vector<BonusRow> getBonusRows(const City& city, const Building& tile) {
         const double share = roundHalfUp(base * coverage * serviceShare);
         const bool isCovered = counts[service] > 0 && coverage > 0;
         rows.front().value -= share;
-        rows.push_back({.name = language.translate(toText(service)),
-                        .value = share,
-                        .message = isCovered ? language.translate("buildings providing coverage: <>",
-                                                                  counts[service])
-                                             : language.translate("no coverage"),
-                        .lacksCoverage = !isCovered});
+        rows.push_back(
+            {.name = language.translate(toText(service)),
+             .value = share,
+             .message =
+                 isCovered ? language.translate("buildings providing coverage: <>", counts[service])
+                           : language.translate("no coverage"),
+             .lacksCoverage = !isCovered});
     }
     for (BonusRow& row : rows)
         row.percent = roundHalfUp(row.value / base * 100);

@@ -158,7 +158,8 @@ bool InfoPages::handleSwipe(const TouchEvent& event) {
         swipeFrom = event.x;
     } else if (event.isOver()) {
         swipeFrom.reset();
-    } else if (swipeFrom && !turning.isRunning() && std::abs(event.x - *swipeFrom) > swipeDistance) {
+    } else if (swipeFrom && !turning.isRunning() &&
+               std::abs(event.x - *swipeFrom) > swipeDistance) {
         turn(event.x < *swipeFrom ? 1 : -1);
         swipeFrom = event.x;
     }

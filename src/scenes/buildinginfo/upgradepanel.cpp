@@ -63,7 +63,8 @@ UpgradePanel::UpgradePanel(Display& display, CityContext& game, UpgradeOrder giv
     price = kit.addLabel(*this, {priceBox.x + 58, priceY}, "", 20, _uiColour1,
                          {.width = 155, .align = Align::Left});
     button = ui::newButton(
-        kit, *this, {.position = {priceBox.right() - 96, priceY}, .onRelease = [this] { confirm(); }});
+        kit, *this,
+        {.position = {priceBox.right() - 96, priceY}, .onRelease = [this] { confirm(); }});
     showStep(step);
 
     isHitTestable = true;

@@ -27,9 +27,10 @@ std::vector<StockSlot> listKinds(const Record& record, const Catalogue& catalogu
     std::vector<StockSlot> slots;
     for (const WarehouseItem& item : record.warehouse)
         if (const BuildingSpec* spec = specOf(item, catalogue, filter))
-            slots.push_back({.spec = spec,
-                             .count = item.count,
-                             .upgrade = item.count == 1 && !item.values.empty() ? item.values[0] : 0});
+            slots.push_back(
+                {.spec = spec,
+                 .count = item.count,
+                 .upgrade = item.count == 1 && !item.values.empty() ? item.values[0] : 0});
     while (std::ssize(slots) < std::min(record.warehouseCapacity, _maxWarehouseSpace))
         slots.push_back({StockSlot::Piece::Empty});
     if (record.warehouseCapacity < _maxWarehouseSpace)
@@ -73,7 +74,9 @@ Facts describeStock(const Record& record, const Catalogue& catalogue, const Lang
 }
 
 Facts describeCopy(const Language& language, const BuildingSpec& spec, int upgrade) {
-    const auto upgraded = [upgrade](double base) { return comma_value(base + upgrade * 0.2 * base); };
+    const auto upgraded = [upgrade](double base) {
+        return comma_value(base + upgrade * 0.2 * base);
+    };
     Facts facts{{language.translate("type"), language.translate(toText(spec.type))},
                 {language.translate("value"), moneyText(getBuildingValue(spec, upgrade))},
                 upgradeFact(language, upgrade)};

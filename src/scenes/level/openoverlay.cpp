@@ -1,6 +1,9 @@
 #include "scenes/level/openoverlay.h"
 
+#include "scenes/addbuilding/addbuilding.h"
+#include "scenes/buildinginfo/buildinginfo.h"
 #include "scenes/citycontext.h"
+#include "scenes/citywarehouse/citywarehouse.h"
 #include "utils/ui/overlay.h"
 #include "utils/ui/scenemanager.h"
 
@@ -17,6 +20,10 @@ struct Screens {
     void show(const Parameters&... parameters) const {
         game.scenes.showOverlay<Screen>(game, parameters...);
     }
+
+    void operator()(const request::AddBuilding& request) const { show<AddBuilding>(request); }
+    void operator()(const request::BuildingInfo& request) const { show<BuildingInfo>(request); }
+    void operator()(const request::CityWarehouse&) const { show<CityWarehouse>(); }
 
     /// A request without a row ends like a screen that is closed at once.
     void operator()(const auto&) const { game.scenes.overlayEnded.emit("", result::None{}); }

@@ -26,11 +26,7 @@ struct BuildMenu : testing::Test, MenuCity {
               {.name = "s1", .type = Utilities, .isSpecial = true, .power = 900},
               {.name = "m1", .type = Transport},
               {.name = "g1", .type = Community, .radius = 3, .cityService = CityService::Emergency},
-              {.name = "g13",
-               .type = Commercial,
-               .gold = 1200,
-               .timeToYield = 600,
-               .yield = 1500},
+              {.name = "g13", .type = Commercial, .gold = 1200, .timeToYield = 600, .yield = 1500},
           }) {}
 
     Texts listed(const MenuSelection& selection) const {
@@ -126,8 +122,9 @@ TEST_F(BuildMenu, DescribesAKind) {
     EXPECT_EQ(linesOf(describeOffer(city, spec("u1"))),
               (Texts{"price: $4,000", "employs: 2", "type: utilities", "provides: 40 power",
                      "size: 1 x 1"}));
-    EXPECT_THAT(linesOf(describeOffer(city, spec("g1"))),
-                testing::IsSupersetOf({"service: police, fire, health", "area of effect: 50 tiles"}));
+    EXPECT_THAT(
+        linesOf(describeOffer(city, spec("g1"))),
+        testing::IsSupersetOf({"service: police, fire, health", "area of effect: 50 tiles"}));
 }
 
 TEST_F(BuildMenu, UnlockingPaysAndFreesThatKindAlone) {

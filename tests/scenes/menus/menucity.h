@@ -14,7 +14,8 @@ using Texts = std::vector<std::string>;
 
 /// A city with just the kinds that a test is about.
 struct MenuCity : TestCity {
-    explicit MenuCity(std::vector<BuildingSpec> kinds) : TestCity(Catalogue(std::move(kinds)), {}) {}
+    explicit MenuCity(std::vector<BuildingSpec> kinds)
+        : TestCity(Catalogue(std::move(kinds)), {}) {}
 
     const BuildingSpec& spec(std::string_view id) const { return *catalogue.getBuilding(id); }
 

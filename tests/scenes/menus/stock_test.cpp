@@ -25,7 +25,8 @@ struct Stock : testing::Test, MenuCity {
 TEST_F(Stock, ListsKindsThenRoomThenTheSlotForSale) {
     using enum Piece;
     EXPECT_EQ(pieces({}), (std::vector{Building, Building, Empty, Empty, Unlock}));
-    EXPECT_EQ(pieces(BuildingType::Community), (std::vector{Building, Empty, Empty, Empty, Unlock}));
+    EXPECT_EQ(pieces(BuildingType::Community),
+              (std::vector{Building, Empty, Empty, Empty, Unlock}));
     EXPECT_EQ(listKinds(stats, catalogue, {})[1].upgrade, 1);
 
     const std::vector<StockSlot> copies = listCopies(stats, spec("r1"));
