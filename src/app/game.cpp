@@ -2,6 +2,7 @@
 
 #include "app/options.h"
 #include "app/splash.h"
+#include "scenes/level/level.h"
 #include "utils/ui/loadingscreen.h"
 
 #include <fmt/core.h>
@@ -29,6 +30,10 @@ Game::Game(Platform& platform, const RunOptions& options)
 
 Game::~Game() = default;
 
+LevelContext* Game::level() {
+    return mapScene ? &mapScene->context : nullptr;
+}
+
 void Game::loadData() {
     hasRecord = foundation.load();
     if (hasRecord)
@@ -49,6 +54,7 @@ void Game::enterLevel() {
     const GameStats& gameStats = foundation.gameStats;
     const bool isOnline = gameStats._gameOnline && !gameStats._customerDebug;
     foundation.console.print(isOnline ? "playing online" : "playing offline");
+    mapScene = std::make_unique<Level>(context(), std::exchange(loadingImage, nullptr));
 }
 
 void Game::applyLoggingRule() {

@@ -4,7 +4,9 @@
 
 namespace varnholt {
 
+class Level;
 class Splash;
+struct LevelContext;
 struct RunOptions;
 
 namespace ui {
@@ -19,6 +21,8 @@ public:
     ~Game();
 
     GameContext& context() { return foundation.context; }
+    /// Null until the map scene is entered.
+    LevelContext* level();
 
 private:
     void loadData();
@@ -32,6 +36,7 @@ private:
     Foundation foundation;
     Handle<Splash> splash;
     Handle<ui::LoadingScreen> loadingImage;
+    std::unique_ptr<Level> mapScene;
     bool hasRecord = false;
     std::string lastFailure;
     Scope scope;

@@ -9,6 +9,7 @@
 
 namespace varnholt {
 
+class AmbientLife;
 class City;
 class CityView;
 class MapSaver;
@@ -27,9 +28,7 @@ public:
     /// Replaces the live map by a blurred still of it, and gives the still.
     virtual Handle<Image> setScreenCapture() = 0;
     virtual void removeScreenCapture() = 0;
-    /// Stop and restart all that moves on the map, at the `detail` that is set.
-    virtual void disableAllAnimations() = 0;
-    virtual void enableAllAnimations() = 0;
+
     /// Switches the eye tool off, and gives its button the look of `enhancedEyeTool`.
     virtual void setEyeTool() = 0;
 
@@ -44,6 +43,7 @@ protected:
 struct CityContext : GameContext {
     City& city;
     CityView& cityView;
+    AmbientLife& ambientLife;
     MapSaver& mapSaver;
     MapScene& mapScene;
 };

@@ -49,7 +49,7 @@ PicturePtr Display::captureOnScreen(Node& node, Colour background) {
 }
 
 void Display::render() {
-    const Painter::Canvas canvas{view.pixelWidth, view.pixelHeight, black, contentToPixels(),
+    const Painter::Canvas canvas{view.pixelWidth, view.pixelHeight, background, contentToPixels(),
                                  timeLine.now()};
     painter().paintWindow(canvas, [&] { gl->drawNode(*root, canvas.contentToPixels, 1); });
 }

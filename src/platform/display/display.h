@@ -37,6 +37,9 @@ public:
     void resize(int pixelWidth, int pixelHeight);
     Signal<> resized;
 
+    /// What shows where nothing is drawn.
+    Colour background = black;
+
     /// Ends the transitions with this tag where they are.
     void cancelTransitions(std::string_view tag);
 
@@ -46,7 +49,7 @@ public:
     PicturePtr capture(Group& group, Box area, double pixelsPerUnit, Colour background = clear);
     /// One object as it stands on the screen, over the whole screen at its real resolution.
     PicturePtr captureOnScreen(Node& node, Colour background = black);
-    PicturePtr captureScreen() { return captureOnScreen(*root); }
+    PicturePtr captureScreen() { return captureOnScreen(*root, background); }
 
     /// Draws the stage into the window.
     void render();

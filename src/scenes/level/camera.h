@@ -20,18 +20,14 @@ public:
     /// Ends the gesture, so that no pan goes on from it. Call it after handling a tap on the map.
     void resetTouch();
 
-    /// Whether touches and the wheel move the map.
-    void listenToTouches(bool isOn);
-    /// Whether the key zoom and the culling pass run in every frame.
-    void listenToLateUpdate(bool isOn);
-
     /// Zooms about the middle of the screen in every frame: 1 in, -1 out, 0 not at all.
     void holdZoomKey(int direction);
     /// Shows a tile at that zoom, at once.
     void lookAt(GridPoint tile, double zoom);
 
-    /// After every step of a zoom by the player, for all that keeps its size on the screen.
-    Signal<> zoomed;
+    /// Off until the opening zoom of the start of play has ended.
+    bool isListening = false;
+    bool zoomsOnDoubleTap;
     /// The player has touched the map.
     Signal<> touched;
 
@@ -40,6 +36,10 @@ private:
         double distance;
         double zoom;
     };
+    struct WheelZoom {
+        Vec2 pointer;
+        double target;
+    };
     struct Gesture {
         /// The latest event of each finger, and which of them came first.
         std::map<int, TouchEvent> touches;
@@ -47,7 +47,6 @@ private:
         /// From the world group's origin to the first finger, or to the middle of the pinch.
         Vec2 grip;
         std::optional<Pinch> pinch;
-        bool hasZoomed = false;
     };
 
     void onCameraTouch(const TouchEvent& event);
@@ -55,22 +54,23 @@ private:
     void drag(const TouchEvent& event);
     void end(const TouchEvent& event);
     const TouchEvent* otherTouch(const TouchEvent& event) const;
+    void pinchTo(const TouchEvent& event);
     void checkDoubleTap(const TouchEvent& event);
     bool returnToMap();
     void onWheel(const WheelEvent& event);
-    void onLateUpdate();
+    void stepZoom();
+    void stopMoving();
     void zoomAbout(Vec2 point, double zoom);
     bool isFree() const;
 
     LevelContext& level;
+    const Handle<Group> world;
     std::optional<Gesture> gesture;
+    std::optional<WheelZoom> wheelZoom;
     int keyZoomDirection = 0;
     Task glide;
     Task touchModeReset;
     Task secondTapWait;
-    Task wheelRest;
-    Scope touchListeners;
-    Task lateUpdate;
     Scope scope;
 };
 

@@ -12,6 +12,7 @@ class Keys;
 class MainLoop;
 class MessageBar;
 class PlayStart;
+class Tools;
 struct ScreenLayers;
 
 /// What the parts of the map scene are handed, so that they find one another. Level owns them all.
@@ -23,6 +24,7 @@ struct LevelContext : CityContext {
     Camera& camera;
     MessageBar& messageBar;
     Hud& hud;
+    Tools& tools;
     PlayStart& playStart;
     MainLoop& mainLoop;
     Keys& keys;

@@ -85,6 +85,12 @@ void SceneManager::hideOverlay(bool delayed) {
     overlayEnded.emit(name, std::exchange(gameStats.overlayEndedResult, result::None{}));
 }
 
+void SceneManager::dropOverlays() {
+    current.reset();
+    hidden.reset();
+    retired.clear();
+}
+
 void SceneManager::retire(std::unique_ptr<Overlay> overlay) {
     if (!overlay)
         return;

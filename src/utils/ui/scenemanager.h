@@ -36,6 +36,9 @@ public:
     /// The same with this answer. Without an overlay, neither does anything.
     void hideOverlay(OverlayResult result, bool delayed = false);
 
+    /// Destroys every overlay without any event, for a scene that is going.
+    void dropOverlays();
+
     bool isOverlay() const { return current != nullptr; }
     /// The module name of the overlay that is up, or the empty text.
     std::string activeScene() const;

@@ -2,8 +2,9 @@
 
 #include "scenes/level/hud/bar.h"
 #include "scenes/level/icons.h"
-#include "scenes/level/interaction.h"
+#include "scenes/overlayrequest.h"
 
+#include <array>
 #include <map>
 
 namespace varnholt {
@@ -15,6 +16,9 @@ class HudColumn;
 struct LevelContext;
 struct Screen;
 
+/// The level that opens the warehouse. The player then needs the help button no more.
+inline constexpr int warehouseLevel = 10;
+
 /// The row of buttons along the bottom edge, with its two pop-up columns and its badges.
 class BottomBar : public HudBar {
 public:
@@ -23,12 +27,10 @@ public:
     void layOut(const Screen& screen);
     /// A button of the row or of a column, by the icon that it has at first.
     Handle<Node> button(Icon icon) const;
-    /// Hides what the first-load tutorial has not reached yet; after it, shows everything.
+    /// Hides what the first-load tutorial has not reached yet, and from level 10 the help button.
     void showButtons();
     void closeColumns();
 
-    /// The help button is there below level 10.
-    void showHelpButton(bool isShown);
     void updateNewBuildingsBadge();
     void updateWarehouseBadge();
     void updateLeaderboardButton();
@@ -38,13 +40,17 @@ public:
     Handle<FreeGoldButton> freeGoldButton;
 
 private:
-    Handle<Group> addButton(Group& side, Icon icon, double x, double size, Action action);
+    Handle<Image> addButton(Group& side, Icon icon, Vec2 centre, Action action,
+                            double size = _iconSize);
     void addLeftButtons();
     void addRightButtons();
     void addToolsColumn();
     void addMoreColumn();
     void openColumn(HudColumn& column);
     void checkNotifications();
+    void showNotifications(int count);
+    Action opens(OverlayRequest request) const;
+    Action does(void (*action)(LevelContext&)) const;
 
     LevelContext& level;
     /// Their origins are the two ends of the bar.

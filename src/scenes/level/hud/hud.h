@@ -21,6 +21,9 @@ public:
     /// Whether `canUseHud` and the tutorial allow an ordinary action; prepares it if so.
     bool beginAction();
 
+    /// Brings all that both bars show up to date, after a record was loaded or reset.
+    void showRecord();
+
     /// Fades both bars; a time of 0 sets them at once.
     void fadeBars(double alpha, Millis time = 150ms);
     /// Slides both bars off the screen, and leaves a cross that brings them back.
@@ -40,9 +43,11 @@ public:
 private:
     void restoreBars();
     void applyScreenLayout();
+    Vec2 crossPosition() const;
 
     LevelContext& level;
     Handle<Image> restoreCross;
+    Scope sliding;
     Scope scope;
 };
 

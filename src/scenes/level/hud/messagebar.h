@@ -26,7 +26,7 @@ public:
     void addMessage(const std::string& text, Millis time, const MessageIcon& icon = {});
 
 private:
-    void addIcon(const MessageIcon& icon, Vec2 centre);
+    void addIcon(Group& corner, const MessageIcon& icon);
     bool showFirstTileWith(Warning warning);
 
     LevelContext& level;

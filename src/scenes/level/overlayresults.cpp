@@ -1,0 +1,153 @@
+#include "scenes/level/overlayresults.h"
+
+#include "city/model/city.h"
+#include "city/model/goals.h"
+#include "city/model/mapsaver.h"
+#include "city/view/cityview.h"
+#include "core/gamestats.h"
+#include "core/record/recordstore.h"
+#include "platform/services/services.h"
+#include "scenes/level/camera.h"
+#include "scenes/level/hud/hud.h"
+#include "scenes/level/levelcontext.h"
+#include "scenes/level/newcity.h"
+#include "scenes/level/openoverlay.h"
+#include "scenes/level/overview.h"
+#include "scenes/level/screencapture.h"
+#include "scenes/level/tools/tools.h"
+#include "utils/sfx.h"
+#include "utils/ui/scenemanager.h"
+
+namespace varnholt {
+
+namespace {
+
+constexpr Millis hudRest = 250ms;
+constexpr double moneyPerFlyingCoin = 1000;
+
+/// The finger that closed the overlay may still be dragging a building out of it.
+bool continuesOnMap(const OverlayResult& answer) {
+    return std::holds_alternative<result::BuildingDrag>(answer) ||
+           std::holds_alternative<result::AddFromWarehouse>(answer);
+}
+
+}  // namespace
+
+OverlayResults::OverlayResults(LevelContext& level)
+    : level(level), scope(level.services.scheduler) {
+    scope.listen(level.scenes.overlayBegan, [this](const std::string&) { overlayBegan(); });
+    scope.listen(level.scenes.overlayEnded,
+                 [this](const std::string&, const OverlayResult& answer) { overlayEnded(answer); });
+}
+
+void OverlayResults::overlayBegan() {
+    level.tools.hideOverlays();
+    level.tools.clearMoveCosts();
+    level.camera.resetTouch();
+}
+
+void OverlayResults::overlayEnded(const OverlayResult& answer) {
+    level.cityView.layers.masterDisplayGroup->alpha = 1;
+    if (!continuesOnMap(answer)) {
+        level.interaction.touchMode = TouchMode::No;
+        scope.after(1ms, [this] { level.interaction.touchMode = TouchMode::None; });
+    }
+    level.hud.isReady = false;
+    settling.cancel();
+    settling = scope.after(hudRest, [this] {
+        level.hud.isReady = true;
+        recalculateAchievements(level.city);
+    });
+    std::visit([this](const auto& payload) { actOn(payload); }, answer);
+}
+
+void OverlayResults::showBars() {
+    if (level.gameStats.myMap)
+        level.hud.fadeBars(1);
+}
+
+void OverlayResults::backToMap() {
+    removeScreenCapture(level);
+    showBars();
+}
+
+void OverlayResults::actOn(const result::None&) {
+    level.tools.clearMoveCosts();
+    level.tools.cancelPlacement();
+    backToMap();
+}
+
+void OverlayResults::actOn(const result::CloseWarehouse&) {
+    backToMap();
+}
+
+void OverlayResults::actOn(const result::CloseBuilding&) {
+    backToMap();
+}
+
+void OverlayResults::actOn(const result::GetMoney&) {
+    backToMap();
+    openOverlay(level, request::BuyIap{request::BuyIap::BuyWhat::Exchange});
+}
+
+void OverlayResults::actOn(const result::GetGold&) {
+    backToMap();
+    openOverlay(level, request::BuyIap{request::BuyIap::BuyWhat::ExchangeGold});
+}
+
+void OverlayResults::actOn(const result::Fixit& answer) {
+    openOverlay(level, request::AddBuilding{.fixit = answer.resource});
+}
+
+void OverlayResults::actOn(const result::CityMap& answer) {
+    returnFromCityMap(level, answer);
+}
+
+void OverlayResults::actOn(const result::Reset& answer) {
+    startNewCity(level, answer);
+}
+
+void OverlayResults::actOn(const result::Upgrade& answer) {
+    for (const auto [x, y] : answer.tiles)
+        if (isOnMap(x, y))
+            level.cityView.tile(x, y).animate(Burst::Build);
+    level.sfx.play(level.sfx.build);
+    level.city.rebuildTileStats();
+    level.city.reCalculateStats();
+    scope.after(2s, [this] { level.mapSaver.saveMap(true); });
+}
+
+void OverlayResults::actOn(const result::Delete& answer) {
+    level.tools.deleteBuilding({answer.tile.x, answer.tile.y});
+}
+
+void OverlayResults::actOn(const result::Building& answer) {
+    removeScreenCapture(level);
+    level.tools.startPlacingBuilding(answer.building);
+}
+
+void OverlayResults::actOn(const result::BuildingDrag& answer) {
+    removeScreenCapture(level);
+    level.tools.startPlacingBuilding(answer.building, {}, answer.dragPoint);
+}
+
+void OverlayResults::actOn(const result::AddFromWarehouse& answer) {
+    removeScreenCapture(level);
+    level.tools.startPlacingBuilding(
+        answer.building, origin::Stored{.upgrade = answer.upgrade, .index = answer.index},
+        answer.dragPoint);
+}
+
+void OverlayResults::actOn(const result::BuildingFromNotification& answer) {
+    level.tools.startPlacingBuilding(answer.building, origin::Reward{answer.notificationID});
+}
+
+void OverlayResults::actOn(const result::Exchange& answer) {
+    showBars();
+    const auto amount = static_cast<double>(answer.amount);
+    level.hud.animateResourcesIcon(
+        answer.received, answer.received == Currency::Money ? amount / moneyPerFlyingCoin : amount);
+    level.recordStore.saveData();
+}
+
+}  // namespace varnholt

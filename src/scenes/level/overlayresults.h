@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/overlayresult.h"
+#include "platform/time/scope.h"
+
+namespace varnholt {
+
+struct LevelContext;
+
+/// What the map scene does when an overlay opens over it, and with each answer that one gives.
+class OverlayResults {
+public:
+    explicit OverlayResults(LevelContext& level);
+
+private:
+    void overlayBegan();
+    void overlayEnded(const OverlayResult& answer);
+
+    void actOn(const result::None&);
+    void actOn(const result::GetMoney&);
+    void actOn(const result::GetGold&);
+    void actOn(const result::CityMap& answer);
+    void actOn(const result::Reset& answer);
+    void actOn(const result::Upgrade& answer);
+    void actOn(const result::Delete& answer);
+    void actOn(const result::AddFromWarehouse& answer);
+    void actOn(const result::CloseWarehouse&);
+    void actOn(const result::CloseBuilding&);
+    void actOn(const result::Building& answer);
+    void actOn(const result::BuildingDrag& answer);
+    void actOn(const result::BuildingFromNotification& answer);
+    void actOn(const result::Exchange& answer);
+    void actOn(const result::Fixit& answer);
+    /// Any other answer only brings the map and its bars back.
+    void actOn(const auto&) { backToMap(); }
+
+    void backToMap();
+    void showBars();
+
+    LevelContext& level;
+    Task settling;
+    Scope scope;
+};
+
+}  // namespace varnholt
