@@ -6,6 +6,7 @@
 #include "platform/display/transition.h"
 #include "platform/services/services.h"
 #include "scenes/level/levelcontext.h"
+#include "utils/ui/kit.h"
 #include "utils/ui/scenemanager.h"
 
 #include <cmath>

@@ -5,7 +5,6 @@
 
 namespace varnholt {
 
-class AmbientLife;
 class Camera;
 class Hud;
 class Keys;
@@ -20,7 +19,6 @@ struct ScreenLayers;
 struct LevelContext : CityContext {
     Interaction& interaction;
     ScreenLayers& layers;
-    AmbientLife& ambientLife;
     Camera& camera;
     MessageBar& messageBar;
     Hud& hud;

@@ -179,8 +179,7 @@ Json Driver::state() {
     Json record = writeKeys(context.gameStats, context.goals);
     record["loaded"] = context.gameStats.loaded;
     record["myMap"] = context.gameStats.myMap;
-    return {{"record", std::move(record)},
-            {"uiMode", ""},
+    Json all{{"record", std::move(record)},
             {"overlay", context.scenes.activeScene()},
             {"failures", caught},
             {"missing", missing()},
@@ -188,6 +187,8 @@ Json Driver::state() {
             {"exiting", platform().isExiting()},
             {"objects", display().nodeCount()},
             {"timers", context.services.scheduler.timerCount()}};
+    all.update(mapState());
+    return all;
 }
 
 std::string Driver::withMemory(std::string_view line) const {

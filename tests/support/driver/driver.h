@@ -5,6 +5,7 @@
 
 namespace varnholt {
 class Game;
+struct LevelContext;
 }
 
 namespace varnholt::test {
@@ -47,6 +48,8 @@ public:
     Platform& platform();
     Display& display() { return platform().display; }
     Game& game();
+    /// Throws before the map scene is entered.
+    LevelContext& level();
     bool isRunning() const { return running != nullptr; }
     /// Ends the game without saving; the next command starts it again, at the time that it was.
     void stop();
@@ -62,6 +65,8 @@ public:
     const std::vector<std::string>& failures() const { return caught; }
     std::set<std::string> missing();
     Json state();
+    /// Of a tile as it stands, or as the saved file holds it (null without a file).
+    Json tileState(int x, int y, bool asSaved);
 
     RunOptions options;
     /// What `remember` has kept; "$name" in a line stands for it.
@@ -71,6 +76,7 @@ public:
 private:
     struct Run;
 
+    Json mapState();
     std::string withMemory(std::string_view line) const;
 
     Commands commands;
@@ -84,6 +90,7 @@ RunOptions headlessOptions(const std::filesystem::path& home);
 
 // Each file of commands has one of these.
 void addInputCommands(Driver::Commands& commands);
+void addMapCommands(Driver::Commands& commands);
 void addRunCommands(Driver::Commands& commands);
 void addSightCommands(Driver::Commands& commands);
 void addStateCommands(Driver::Commands& commands);

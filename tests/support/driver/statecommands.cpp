@@ -11,8 +11,16 @@ namespace varnholt::test {
 
 namespace {
 
-/// "record.money" in the state; null when there is no such thing.
+/// "record.money" in the state, or "tile.3.4.isRoad"; null when there is no such thing.
 Json valueAt(Driver& driver, std::string path) {
+    if (path.starts_with("tile.") || path.starts_with("saved.")) {
+        std::ranges::replace(path, '.', ' ');
+        Arguments words(path);
+        const bool asSaved = words.word() == "saved";
+        const int x = words.whole();
+        const Json tile = driver.tileState(x, words.whole(), asSaved);
+        return words.isEmpty() ? tile : member(tile, words.word().c_str());
+    }
     std::ranges::replace(path, '.', '/');
     const Json state = driver.state();
     const Json::json_pointer pointer("/" + path);

@@ -1,20 +1,13 @@
 #include "scenes/level/loop/gauges.h"
 
+#include "city/model/demand.h"
 #include "core/constants.h"
 #include "core/gamestats.h"
 #include "core/numbers.h"
 
-#include <algorithm>
-
 namespace varnholt {
 
 namespace {
-
-double fill(double demand, double most) {
-    if (most == 0)
-        return 1;
-    return demand / most > 0 ? demand / most : 0.01;
-}
 
 /// A level from a damaged record must not index outside the table.
 std::size_t levelIndex(const GameStats& stats) {
@@ -32,14 +25,10 @@ bool updateDemand(GameStats& stats) {
     stats.commercial_LastFrame = stats.commercial;
     stats.industrial_LastFrame = stats.industrial;
 
-    const double target = 2 * (stats.residential + stats.commercial + stats.industrial);
-    const double residential = target * 3 / 6 - stats.residential;
-    const double commercial = target * 2 / 6 - stats.commercial;
-    const double industrial = target * 1 / 6 - stats.industrial;
-    const double most = std::max({residential, commercial * 3 / 2, industrial * 3});
-    stats.residentialPercent = fill(residential, most);
-    stats.commercialPercent = fill(commercial, most * 2 / 3);
-    stats.industrialPercent = fill(industrial, most / 3);
+    const PerZone fills = demandFills(stats);
+    stats.residentialPercent = fills.residential;
+    stats.commercialPercent = fills.commercial;
+    stats.industrialPercent = fills.industrial;
     return true;
 }
 

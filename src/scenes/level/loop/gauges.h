@@ -4,8 +4,7 @@ namespace varnholt {
 
 struct GameStats;
 
-/// Works out the three demand bars' fills, which aim residents, commercial and industrial jobs at
-/// 3 : 2 : 1. False when none of those has changed since the last call.
+/// Writes the three demand bars' fills. False when no total has changed since the last call.
 bool updateDemand(GameStats& stats);
 
 bool isLevelUpDue(const GameStats& stats);
