@@ -47,6 +47,10 @@ Handle<Emitter> addBurst(const CityView& view, const char* file, GridPoint cell,
 
 }  // namespace
 
+const char* bubbleImageName(Warning warning) {
+    return warningLooks.at(static_cast<std::size_t>(warning) - 1).image;
+}
+
 Handle<Image> TileView::drawGraphic() {
     makeGraphic();
     if (!shown) {

@@ -12,6 +12,9 @@ struct Effect;
 
 enum class Burst { Build, Destroy };
 
+/// The picture of a warning's bubble; not for `Warning::None`.
+const char* bubbleImageName(Warning warning);
+
 /// The pictures of one tile; get it from `CityView::tile`. A tile is drawn when it first comes near
 /// the screen, so any handle here may be empty.
 class TileView {

@@ -159,8 +159,8 @@ void Camera::end(const TouchEvent& event) {
     if (!returnToMap() && isFling) {
         const Vec2 rest =
             world->position() + unsquashed(event.position() - event.start()) * flingShare;
-        glide = scope.to(world,
-                         {.time = 300ms, .x = rest.x, .y = rest.y, .easing = easing::outSine});
+        glide =
+            scope.to(world, {.time = 300ms, .x = rest.x, .y = rest.y, .easing = easing::outSine});
     }
     level.display.input().releaseFocus();
     resetTouch();

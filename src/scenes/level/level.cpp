@@ -57,7 +57,8 @@ void Level::connectParts() {
                  [this](bool isOn) { hud.uiBottomButtons->show_cityAdvisorWarning(isOn); });
 
     AmbientEvents& ambient = ambientLife.events;
-    scope.listen(ambient.goldPaid, [this](int gold) { animateResourcesIcon(Currency::Gold, gold); });
+    scope.listen(ambient.goldPaid,
+                 [this](int gold) { animateResourcesIcon(Currency::Gold, gold); });
     scope.listen(ambient.message, [this](const std::string& text) { addMessage(text, 1s); });
     scope.listen(ambient.resetTouch, [this] { camera.resetTouch(); });
 }

@@ -99,9 +99,9 @@ void checkDataVersion(LevelContext& level) {
 
 void show_NoCityWarning(LevelContext& level) {
     const ui::Kit& kit = level.kit;
-    warnThatSavingIsOff(
-        level, kit.translate("no data"),
-        kit.translate("your city could not be loaded.\n\nplease check your internet connection and try again."));
+    warnThatSavingIsOff(level, kit.translate("no data"),
+                        kit.translate("your city could not be loaded.\n\nplease check your "
+                                      "internet connection and try again."));
 }
 
 }  // namespace varnholt

@@ -12,7 +12,8 @@ namespace ui {
 class LoadingBar;
 }
 
-/// The way from a covered screen into play: at the start of the game, and after every change of map.
+/// The way from a covered screen into play: at the start of the game, and after every change of
+/// map.
 class PlayStart {
 public:
     /// Waits for the record, and then loads the own city behind `loadingScreen`.

@@ -73,7 +73,8 @@ struct Driver::Run {
 };
 
 Driver::Driver(RunOptions options) : options(std::move(options)) {
-    for (const auto add : {addInputCommands, addRunCommands, addSightCommands, addStateCommands})
+    for (const auto add :
+         {addInputCommands, addMapCommands, addRunCommands, addSightCommands, addStateCommands})
         add(commands);
 }
 
@@ -180,13 +181,13 @@ Json Driver::state() {
     record["loaded"] = context.gameStats.loaded;
     record["myMap"] = context.gameStats.myMap;
     Json all{{"record", std::move(record)},
-            {"overlay", context.scenes.activeScene()},
-            {"failures", caught},
-            {"missing", missing()},
-            {"opened", context.services.device.opened()},
-            {"exiting", platform().isExiting()},
-            {"objects", display().nodeCount()},
-            {"timers", context.services.scheduler.timerCount()}};
+             {"overlay", context.scenes.activeScene()},
+             {"failures", caught},
+             {"missing", missing()},
+             {"opened", context.services.device.opened()},
+             {"exiting", platform().isExiting()},
+             {"objects", display().nodeCount()},
+             {"timers", context.services.scheduler.timerCount()}};
     all.update(mapState());
     return all;
 }

@@ -6,7 +6,7 @@
 namespace varnholt {
 class Game;
 struct LevelContext;
-}
+}  // namespace varnholt
 
 namespace varnholt::test {
 

@@ -20,17 +20,31 @@ namespace varnholt::test {
 namespace {
 
 /// In the order of UiMode.
-constexpr std::array modeNames{"",      "building",    "move",        "road",    "path",
-                               "water", "roadUpgrade", "pathUpgrade", "texture", "bulldoze",
-                               "delete", "warehouse",  "heatmap"};
+constexpr std::array modeNames{"",       "building",    "move",        "road",    "path",
+                               "water",  "roadUpgrade", "pathUpgrade", "texture", "bulldoze",
+                               "delete", "warehouse",   "heatmap"};
 
 /// In the order of Icon.
-constexpr std::string_view iconNames[]{
-    "tick", "cross", "build", "tools", "delete", "screenshot", "grid-view", "mirror", "help",
-    "eye", "settings", "advisor", "upgrade", "texture", "more", "block-mode-on", "water",
-    "block-mode-off", "achievements", "statistics", "leaderboard", "home", "add-friend", "friend",
-    "offline", "notifications", "road-upgrade", "road", "warehouse", "play", "recentre", "hide-hud",
-    "city-map", "eye-with-categories", "ratings", "path", "path-upgrade", "bulldoze", "advert"};
+constexpr std::string_view iconNames[]{"tick",         "cross",
+                                       "build",        "tools",
+                                       "delete",       "screenshot",
+                                       "grid-view",    "mirror",
+                                       "help",         "eye",
+                                       "settings",     "advisor",
+                                       "upgrade",      "texture",
+                                       "more",         "block-mode-on",
+                                       "water",        "block-mode-off",
+                                       "achievements", "statistics",
+                                       "leaderboard",  "home",
+                                       "add-friend",   "friend",
+                                       "offline",      "notifications",
+                                       "road-upgrade", "road",
+                                       "warehouse",    "play",
+                                       "recentre",     "hide-hud",
+                                       "city-map",     "eye-with-categories",
+                                       "ratings",      "path",
+                                       "path-upgrade", "bulldoze",
+                                       "advert"};
 
 /// The part of the screen that no bar or palette covers.
 constexpr Box openScreen{200, 130, 560, 230};
@@ -76,8 +90,8 @@ void start(Driver& driver, Arguments& arguments, Json&) {
     const std::string kind = arguments.word();
     if (kind != "town" && kind != "flat" && kind != "dense")
         throw std::runtime_error("no such start: " + kind);
-    driver.waitUntil(
-        [&] { return driver.game().level() && driver.level().city.holdsOwnMap(); }, "the island");
+    driver.waitUntil([&] { return driver.game().level() && driver.level().city.holdsOwnMap(); },
+                     "the island");
 
     LevelContext& level = driver.level();
     GameStats& stats = level.gameStats;

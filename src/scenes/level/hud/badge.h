@@ -13,7 +13,6 @@ class Badge : public Group {
 public:
     Badge(Display& display, const ui::Kit& kit, Vec2 centre);
 
-    /// From 1000 on it shows the thousands and "k".
     void setCount(int value);
     int count() const { return number; }
 
@@ -22,7 +21,7 @@ public:
     bool isShown() const { return shown; }
 
 private:
-    Handle<Text> label;
+    const ui::Kit& kit;
     int number = 0;
     bool shown = false;
 };

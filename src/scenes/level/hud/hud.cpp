@@ -34,7 +34,8 @@ void addDebugBanner(const ui::Kit& kit, Group& topBar) {
     const auto right = Paint::Direction::Right;
     banner->addRect({-200, 0}, {400, 40}, Paint::gradient(red.withAlpha(0), red, right));
     banner->addRect({200, 0}, {400, 40}, Paint::gradient(red, red.withAlpha(0), right));
-    kit.addLabel(*banner, {}, "DEBUG BUILD", 22, ui::white, {.width = 200, .font = _monserratLight});
+    kit.addLabel(*banner, {}, "DEBUG BUILD", 22, ui::white,
+                 {.width = 200, .font = _monserratLight});
     banner->toBack();
 }
 
@@ -119,9 +120,9 @@ void Hud::hideBars() {
     sliding.cancelAll();
     sliding.to(uiTopButtons,
                {.time = slideTime, .y = screen._originY - topBarSlide, .easing = easing::inQuad});
-    sliding.to(uiBottomButtons, {.time = slideTime,
-                                 .y = bottomBarY(screen) + bottomBarSlide,
-                                 .easing = easing::inQuad});
+    sliding.to(
+        uiBottomButtons,
+        {.time = slideTime, .y = bottomBarY(screen) + bottomBarSlide, .easing = easing::inQuad});
     sliding.after(slideTime, [this] { applyScreenLayout(); });
     hidden.emit(true);
 }

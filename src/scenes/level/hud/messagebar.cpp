@@ -42,10 +42,6 @@ bool lacks(const Occupant& tile, Warning warning) {
     return false;
 }
 
-const char* bubbleImageName(Warning warning) {
-    return "";
-}
-
 }  // namespace
 
 void MessageBar::addMessage(const std::string& text, Millis time, const MessageIcon& icon) {

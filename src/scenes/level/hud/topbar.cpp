@@ -25,8 +25,7 @@ constexpr double moneyIconX = 0;
 constexpr double goldSideEnd = -20;
 
 constexpr double saveIconAlpha = 0.75;
-constexpr std::array<Colour, 3> demandColours{
-    {{0.35, 0.8, 0.3}, {0.3, 0.6, 1}, {1, 0.85, 0.25}}};
+constexpr std::array<Colour, 3> demandColours{{{0.35, 0.8, 0.3}, {0.3, 0.6, 1}, {1, 0.85, 0.25}}};
 
 /// Counts up or down to the value over ten frames.
 void rollCounter(const Handle<ui::NumberLabel>& counter, double value) {
@@ -135,9 +134,9 @@ void TopBar::showLevel() {
     if (number >= maxLevel)
         levelLabel = level.kit.getImage(*ring, "whitestar");
     else
-        levelLabel = ui::newText(
-            level.kit, *ring,
-            {.fontSize = number < 100 ? 22.0 : 18.0, .shadow = true, .value = number});
+        levelLabel =
+            ui::newText(level.kit, *ring,
+                        {.fontSize = number < 100 ? 22.0 : 18.0, .shadow = true, .value = number});
 }
 
 void TopBar::showDemand() {
