@@ -2,11 +2,11 @@
 
 #include "city/model/city.h"
 #include "city/model/goals.h"
-#include "city/model/mapsaver.h"
 #include "city/view/cityview.h"
 #include "core/gamestats.h"
 #include "core/record/recordstore.h"
 #include "platform/services/services.h"
+#include "scenes/buildinginfo/finishupgrade.h"
 #include "scenes/level/camera.h"
 #include "scenes/level/hud/hud.h"
 #include "scenes/level/levelcontext.h"
@@ -15,7 +15,6 @@
 #include "scenes/level/overview.h"
 #include "scenes/level/screencapture.h"
 #include "scenes/level/tools/tools.h"
-#include "utils/sfx.h"
 #include "utils/ui/scenemanager.h"
 
 namespace varnholt {
@@ -35,12 +34,15 @@ bool continuesOnMap(const OverlayResult& answer) {
 
 OverlayResults::OverlayResults(LevelContext& level)
     : level(level), scope(level.services.scheduler) {
-    scope.listen(level.scenes.overlayBegan, [this](const std::string&) { overlayBegan(); });
+    scope.listen(level.scenes.overlayBegan, [this](const std::string& name) { overlayBegan(name); });
     scope.listen(level.scenes.overlayEnded,
                  [this](const std::string&, const OverlayResult& answer) { overlayEnded(answer); });
 }
 
-void OverlayResults::overlayBegan() {
+void OverlayResults::overlayBegan(const std::string& name) {
+    // These two lay their own bars where the scene's are, whoever opens them.
+    if (name == "addbuilding" || name == "citywarehouse")
+        level.hud.fadeBars(0);
     level.tools.hideOverlays();
     level.tools.clearMoveCosts();
     level.camera.resetTouch();
@@ -108,13 +110,7 @@ void OverlayResults::actOn(const result::Reset& answer) {
 }
 
 void OverlayResults::actOn(const result::Upgrade& answer) {
-    for (const auto [x, y] : answer.tiles)
-        if (isOnMap(x, y))
-            level.cityView.tile(x, y).animate(Burst::Build);
-    level.sfx.play(level.sfx.build);
-    level.city.rebuildTileStats();
-    level.city.reCalculateStats();
-    scope.after(2s, [this] { level.mapSaver.saveMap(true); });
+    finishUpgrade(level, answer);
 }
 
 void OverlayResults::actOn(const result::Delete& answer) {

@@ -13,7 +13,7 @@ public:
     explicit OverlayResults(LevelContext& level);
 
 private:
-    void overlayBegan();
+    void overlayBegan(const std::string& name);
     void overlayEnded(const OverlayResult& answer);
 
     void actOn(const result::None&);
