@@ -45,7 +45,7 @@ CategoryBar::CategoryBar(Display& display, CityContext& game, Options given)
     marker->addRect({0, bandHeight - 1.5}, {iconPitch - 4, 3}, _uiColour6);
     marker->isVisible = false;
 
-    std::map<Category, int> newCounts = countNewBuildings(game.city);
+    std::map<Category, int> newCounts = countNewByCategory(game.city);
     for (const Category category : allCategories)
         addIcon(category, newCounts[category]);
 }

@@ -123,7 +123,7 @@ std::vector<const BuildingSpec*> selectBuildings(const Catalogue& catalogue, con
     return listed;
 }
 
-std::map<Category, int> countNewBuildings(const City& city) {
+std::map<Category, int> countNewByCategory(const City& city) {
     const GameStats& stats = city.gameStats;
     const Warehouse warehouse(city.gameStats);
     const bool isUpdated = stats.currentVersion != buildVersion;

@@ -48,6 +48,6 @@ std::vector<const BuildingSpec*> selectBuildings(const Catalogue& catalogue, con
                                                  const MenuSelection& selection);
 
 /// The badges: kinds that came with this level or this update, and that the player does not own.
-std::map<Category, int> countNewBuildings(const City& city);
+std::map<Category, int> countNewByCategory(const City& city);
 
 }  // namespace varnholt

@@ -34,7 +34,8 @@ bool continuesOnMap(const OverlayResult& answer) {
 
 OverlayResults::OverlayResults(LevelContext& level)
     : level(level), scope(level.services.scheduler) {
-    scope.listen(level.scenes.overlayBegan, [this](const std::string& name) { overlayBegan(name); });
+    scope.listen(level.scenes.overlayBegan,
+                 [this](const std::string& name) { overlayBegan(name); });
     scope.listen(level.scenes.overlayEnded,
                  [this](const std::string&, const OverlayResult& answer) { overlayEnded(answer); });
 }

@@ -93,14 +93,14 @@ TEST_F(BuildMenu, RemembersItsSelectionUnlessItIsSentSomewhere) {
 
 TEST_F(BuildMenu, BadgesCountWhatIsNewAndNotOwned) {
     using Counts = std::map<Category, int>;
-    EXPECT_EQ(countNewBuildings(city), Counts{});
+    EXPECT_EQ(countNewByCategory(city), Counts{});
     stats.level = 2;
     stats.currentVersion = buildVersion - 1;
-    EXPECT_EQ(countNewBuildings(city), (Counts{{Category::Trees, 1}, {Category::Decorations, 2}}));
+    EXPECT_EQ(countNewByCategory(city), (Counts{{Category::Trees, 1}, {Category::Decorations, 2}}));
     put(10, 10, "t1");
     city.countBuildings();
     Warehouse(stats).addBuildingToWarehouse("d2", 0);
-    EXPECT_EQ(countNewBuildings(city), (Counts{{Category::Decorations, 1}}));
+    EXPECT_EQ(countNewByCategory(city), (Counts{{Category::Decorations, 1}}));
 }
 
 TEST_F(BuildMenu, OffersByLockPurseAndOwnership) {

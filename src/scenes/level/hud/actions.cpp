@@ -21,7 +21,6 @@ void onBuildButtonPress(LevelContext& level) {
     if (!isAllowed || !level.hud.canUseHud() || gameStats.gridView)
         return;
     level.hud.prepareHudAction();
-    level.hud.uiBottomButtons->fadeTo(0);
     openOverlay(level, request::AddBuilding{});
 }
 
@@ -42,7 +41,6 @@ void onWarehouseButtonPress(LevelContext& level) {
     if (!level.hud.beginAction())
         return;
     if (level.gameStats.level >= warehouseLevel) {
-        level.hud.fadeBars(0, 0ms);
         return openOverlay(level, request::CityWarehouse{});
     }
     const ui::Kit& kit = level.kit;
