@@ -11,8 +11,6 @@
 namespace varnholt {
 namespace {
 
-/// What each full coverage, and the cleanest surroundings, add to a building's figures.
-constexpr double serviceWeight = 0.15;
 /// Up to this level, imbalance and unhappiness cost only part of the income that they would.
 constexpr int lastSoftenedLevel = 50;
 

@@ -7,6 +7,8 @@ struct GameStats;
 struct Occupant;
 struct TileStats;
 
+/// What each full coverage, and the cleanest surroundings, add to a building's figures.
+inline constexpr double serviceWeight = 0.15;
 /// What stands in for a start happiness of 0 or less, which nothing can be divided by.
 inline constexpr double leastStartHappiness = 10;
 

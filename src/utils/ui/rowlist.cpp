@@ -2,8 +2,8 @@
 
 namespace varnholt::ui {
 
-RowList::RowList(Display& display, Box frame, double rowHeight)
-    : ScrollView(display, {.frame = frame, .showsBar = true}), rowHeight(rowHeight) {
+RowList::RowList(Display& display, Box frame, double rowHeight, bool showsBar)
+    : ScrollView(display, {.frame = frame, .showsBar = showsBar}), rowHeight(rowHeight) {
     scope().listen(scrolled, [this] { showRowsInView(); });
 }
 

@@ -10,7 +10,7 @@ public:
     /// A row's origin is the middle of its left edge.
     using DrawRow = std::function<void(Group& row, std::size_t index)>;
 
-    RowList(Display& display, Box frame, double rowHeight);
+    RowList(Display& display, Box frame, double rowHeight, bool showsBar = true);
 
     /// Replaces all rows, and goes back to the top.
     void setRows(std::size_t count, DrawRow draw);

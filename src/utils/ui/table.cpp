@@ -32,7 +32,7 @@ Table::Table(Display& display, const Kit& kit, TableOptions given)
         return;
     const auto titles = startRow(options.titleHeight);
     for (std::size_t column = 0; column < options.columns.size(); ++column)
-        addCell(*titles, column, options.columns[column].title, options.titleColour);
+        addTitle(*titles, column);
 }
 
 Handle<Group> Table::addRow(const std::vector<Cell>& cells) {
@@ -67,20 +67,29 @@ Handle<Group> Table::fillRow(const std::vector<Cell>& cells, Colour stripe) {
     if (stripe.a > 0)
         row->addRect({options.width / 2, 0}, {options.width, options.rowHeight}, stripe);
     auto& made = texts.emplace_back();
-    for (const Cell& cell : cells)
-        made.push_back(addCell(*row, made.size(), cell.text, cell.colour.value_or(options.colour)));
+    for (const Cell& cell : cells) {
+        const Column& look = options.columns.at(made.size());
+        made.push_back(addCell(*row, cellBox(made.size()), look.align,
+                               options.fontSize * look.fontScale, cell));
+    }
     return row;
 }
 
-Handle<Text> Table::addCell(Group& row, std::size_t column, const std::string& text,
-                            Colour colour) {
-    const Box box = cellBox(column);
+void Table::addTitle(Group& row, std::size_t column) {
     const Column& look = options.columns[column];
-    const double x = look.align == Align::Left    ? box.x + cellPadding
-                     : look.align == Align::Right ? box.right() - cellPadding
-                                                  : box.centre().x;
-    return kit.addLabel(row, {x, 0}, text, options.fontSize * look.fontScale, colour,
-                        {.width = box.width - 2 * cellPadding, .align = look.align});
+    Box box = cellBox(column);
+    box.width = cellBox(column + look.titleSpan - 1).right() - box.x;
+    addCell(row, box, look.titleSpan > 1 ? Align::Centre : look.align,
+            options.titleSize.value_or(options.fontSize) * look.fontScale,
+            {look.title, options.titleColour});
+}
+
+Handle<Text> Table::addCell(Group& row, Box box, Align align, double size, const Cell& cell) {
+    const double x = align == Align::Left    ? box.x + cellPadding
+                     : align == Align::Right ? box.right() - cellPadding
+                                             : box.centre().x;
+    return kit.addLabel(row, {x, 0}, cell.text, size, cell.colour.value_or(options.colour),
+                        {.width = box.width - 2 * cellPadding, .align = align});
 }
 
 FieldList::FieldList(Display& display, const Kit& kit, const FieldListOptions& options)

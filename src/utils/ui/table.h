@@ -34,6 +34,8 @@ struct Column {
     Align align = Align::Right;
     /// Below 1 for a column of small print, such as the change behind a figure.
     double fontScale = 1;
+    /// The title stands centred over this many columns, when it is more than one.
+    std::size_t titleSpan = 1;
 };
 
 struct TableOptions {
@@ -46,6 +48,8 @@ struct TableOptions {
     double fontSize = 15;
     Colour colour = _uiColour1;
     Colour titleColour = _uiColour2;
+    /// Unset: `fontSize`.
+    std::optional<double> titleSize;
     bool isStriped = true;
 };
 
@@ -70,7 +74,8 @@ public:
 private:
     Handle<Group> startRow(double height);
     Handle<Group> fillRow(const std::vector<Cell>& cells, Colour stripe);
-    Handle<Text> addCell(Group& row, std::size_t column, const std::string& text, Colour colour);
+    void addTitle(Group& row, std::size_t column);
+    Handle<Text> addCell(Group& row, Box box, Align align, double size, const Cell& cell);
 
     const Kit& kit;
     TableOptions options;

@@ -1,0 +1,91 @@
+#include "utils/ui/charts/piechart.h"
+
+#include "utils/ui/look.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace varnholt::ui::piechart {
+
+namespace {
+
+constexpr double degreesPerCorner = 2;
+constexpr double textSize = 14;
+constexpr double textGap = 5;
+constexpr Colour outlineColour = Colour::grey(0.25);
+
+void addSector(Group& chart, const Slice& slice, double radius, Colour colour) {
+    const double span = slice.angleEnd - slice.angleStart;
+    const int steps = static_cast<int>(std::ceil(span / degreesPerCorner));
+    std::vector<Vec2> corners{Vec2{}};
+    for (int step = 0; step <= steps; ++step)
+        corners.push_back(pointAt(slice.angleStart + span * step / steps, radius));
+    chart.addPolygon({}, std::move(corners), colour);
+}
+
+/// Slices of one colour grow darker as they grow smaller, so that the eye can tell them apart.
+Colour shadeOf(std::span<const Slice> slices, std::size_t index) {
+    const Colour colour = slices[index].colour;
+    const auto rank = std::ranges::count(slices.first(index), colour, &Slice::colour);
+    const double light = 0.45 + 0.55 * std::pow(0.75, static_cast<double>(rank));
+    return {colour.r * light, colour.g * light, colour.b * light};
+}
+
+void addPie(const Kit& kit, Group& chart, std::span<const Slice> slices, double radius) {
+    chart.addCircle({0, 3}, radius + 3, black.withAlpha(0.25));
+    if (slices.size() == 1) {
+        chart.addCircle({}, radius, slices.front().colour);
+    } else {
+        for (std::size_t index = 0; index < slices.size(); ++index)
+            addSector(chart, slices[index], radius, shadeOf(slices, index));
+        for (const Slice& slice : slices) {
+            const auto separator = kit.getImage(chart, "pieslice", {}, Vec2{2, radius});
+            separator->anchorY = 1;
+            separator->rotation = slice.angleStart;
+            separator->fill = _uiColour3;
+        }
+    }
+    chart.addCircle({}, radius, Paint::gradient(white.withAlpha(0.16), white.withAlpha(0)))
+        ->setStroke(2, outlineColour);
+    chart.addCircle({}, radius / 2, black.withAlpha(0.22));
+}
+
+void addLabel(const Kit& kit, Group& chart, const Slice& slice, const LabelAnchor& anchor,
+              double reach) {
+    const double outwards = anchor.isOnRight ? 1 : -1;
+    const Vec2 origin = anchor.end + Vec2{outwards * textGap, 0};
+    const Vec2 near = origin + Vec2{outwards * textGap, 0};
+    chart.addLine({anchor.start, anchor.end, origin}, 1, _uiColour2);
+    chart.addCircle(anchor.start, 2, _uiColour1);
+
+    const auto percent = kit.addLabel(chart, near, slice.percent, textSize, _uiColour6,
+                                      {.align = Align::Left, .font = systemFontBold});
+    const double percentRoom = slice.percent.empty() ? 0 : percent->width + textGap;
+    const auto name =
+        kit.addLabel(chart, near, slice.label, textSize, white,
+                     {.width = reach - std::abs(near.x) - percentRoom, .align = Align::Left});
+    if (!anchor.isOnRight)
+        name->x -= name->width + percentRoom;
+    percent->x = name->x + name->width + textGap;
+}
+
+}  // namespace
+
+Handle<Group> newPieChart(const Kit& kit, Group& parent, const PieChartOptions& options,
+                          std::vector<PieItem> items) {
+    const auto chart = parent.addGroup(options.room.centre());
+    const std::vector<Slice> slices =
+        cutSlices(std::move(items), options.slices, kit.translate("others"));
+    if (slices.empty())
+        return chart;
+
+    const double radius = options.diameter / 2;
+    addPie(kit, *chart, slices, radius);
+    const std::vector<LabelAnchor> anchors =
+        placeLabels(slices, radius, (options.room.height - labelPitch) / 2);
+    for (std::size_t index = 0; index < slices.size(); ++index)
+        addLabel(kit, *chart, slices[index], anchors[index], options.room.width / 2);
+    return chart;
+}
+
+}  // namespace varnholt::ui::piechart
