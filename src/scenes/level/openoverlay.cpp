@@ -4,6 +4,8 @@
 #include "scenes/buildinginfo/buildinginfo.h"
 #include "scenes/citycontext.h"
 #include "scenes/citywarehouse/citywarehouse.h"
+#include "scenes/buyiap/buyiap.h"
+#include "scenes/citystats/citystats.h"
 #include "utils/ui/overlay.h"
 #include "utils/ui/scenemanager.h"
 
@@ -24,6 +26,8 @@ struct Screens {
     void operator()(const request::AddBuilding& request) const { show<AddBuilding>(request); }
     void operator()(const request::BuildingInfo& request) const { show<BuildingInfo>(request); }
     void operator()(const request::CityWarehouse&) const { show<CityWarehouse>(); }
+    void operator()(const request::BuyIap& request) const { show<BuyIap>(request); }
+    void operator()(const request::CityStats& request) const { show<CityStats>(request); }
 
     /// A request without a row ends like a screen that is closed at once.
     void operator()(const auto&) const { game.scenes.overlayEnded.emit("", result::None{}); }
