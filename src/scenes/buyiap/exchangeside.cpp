@@ -59,13 +59,13 @@ void ExchangeSide::addHeadlines() {
                           : kit.translate("running low on gold?"),
                  22, _uiColour1, {.width = sideWidth});
     const std::string offer =
-        forMoney ? kit.translate("you can exchange your gold for money") + ".  " +
-                       kit.translate("you have <> <>",
-                                     comma_value(static_cast<double>(stats.getGold())),
-                                     kit.translate("gold"))
-                 : kit.translate("you can exchange your money for gold") + ".  " +
-                       kit.translate("you have <> <>",
-                                     moneyText(static_cast<double>(stats.getMoney())), "");
+        forMoney
+            ? kit.translate("you can exchange your gold for money") + ".  " +
+                  kit.translate("you have <> <>", comma_value(static_cast<double>(stats.getGold())),
+                                kit.translate("gold"))
+            : kit.translate("you can exchange your money for gold") + ".  " +
+                  kit.translate("you have <> <>", moneyText(static_cast<double>(stats.getMoney())),
+                                "");
     kit.addLabel(*this, {0, -156}, offer, 15, _uiColour2, {.width = sideWidth});
 }
 
@@ -108,9 +108,9 @@ void ExchangeSide::addStockExchangeStrip(double top) {
     kit.addLabel(*strip, {-35, 0}, kit.translate("a stock exchange is required"), 17, lackingColour,
                  {.width = 350});
     ui::newButton(kit, *strip,
-                  {.position = {245, 0},
-                   .text = kit.translate("SHOW ME"),
-                   .onRelease = [this] { showInBuildMenu(game, stockExchangeId); }});
+                  {.position = {245, 0}, .text = kit.translate("SHOW ME"), .onRelease = [this] {
+                       showInBuildMenu(game, stockExchangeId);
+                   }});
 }
 
 void ExchangeSide::addBand(std::string text) {
@@ -139,15 +139,16 @@ void ExchangeSide::askToExchange() {
     const std::string question = chosen.received == Currency::Money
                                      ? kit.translate("exchange your gold for money?")
                                      : kit.translate("exchange your money for gold?");
-    ui::yesNoBox(kit, owner,
-                 {.title = kit.translate("exchange now?"),
-                  .message = question + "\n\n" + kit.translate("are you sure you want to continue?"),
-                  .onAnswer =
-                      [this, asked = chosen](ui::YesNoAnswer answer) {
-                          if (answer.isYes)
-                              onExchange(asked);
-                      },
-                  .withWarning = true});
+    ui::yesNoBox(
+        kit, owner,
+        {.title = kit.translate("exchange now?"),
+         .message = question + "\n\n" + kit.translate("are you sure you want to continue?"),
+         .onAnswer =
+             [this, asked = chosen](ui::YesNoAnswer answer) {
+                 if (answer.isYes)
+                     onExchange(asked);
+             },
+         .withWarning = true});
 }
 
 std::string lowFundsText(const CityContext& game, const Exchange& exchange) {

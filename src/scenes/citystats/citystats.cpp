@@ -9,17 +9,27 @@ namespace varnholt {
 namespace {
 
 /// Places in the strip.
-enum TabIndex : std::size_t { OverviewTab, AnalyticsTab, FinanceTab, CoverageTab, EcologyTab, TradingTab };
+enum TabIndex : std::size_t {
+    OverviewTab,
+    AnalyticsTab,
+    FinanceTab,
+    CoverageTab,
+    EcologyTab,
+    TradingTab
+};
 
 }  // namespace
 
 CityStats::CityStats(CityContext& context, const request::CityStats& request)
     : Overlay(context, "citystats"),
-      frame(ui::newOverlayFrame(kit, *view, {.onClose = [this] { close(); }})),
-      page{context, kit, scope, frame->body()}, bonuses(tallyBonuses(context.city)) {
+      frame(ui::newOverlayFrame(kit, *view, {.onClose = [this] { close(); }})), page{context, kit,
+                                                                                     scope,
+                                                                                     frame->body()},
+      bonuses(tallyBonuses(context.city)) {
     using ShowWhat = request::CityStats::ShowWhat;
-    strip = frame->addTabs({.tabs = makeTabs(request.showWhat == ShowWhat::Happiness),
-                            .first = request.showWhat == ShowWhat::Trading ? TradingTab : OverviewTab});
+    strip =
+        frame->addTabs({.tabs = makeTabs(request.showWhat == ShowWhat::Happiness),
+                        .first = request.showWhat == ShowWhat::Trading ? TradingTab : OverviewTab});
     if (request.showWhat == ShowWhat::Overview)
         strip->prepare(AnalyticsTab);
 }

@@ -49,8 +49,8 @@ Handle<Image> StatsPage::addInfoMark(Group& row, const Box& cell) const {
 void StatsPage::addSubTabs(Group& parent, std::vector<ui::Tab> tabs, std::size_t first) const {
     const double width = pillPitch * static_cast<double>(tabs.size() - 1) + pillSize.x;
     ui::newTabStrip(kit, parent,
-                    {.box = {body.right() - sideMargin - width,
-                             body.y + pillLineY - pillSize.y / 2, width, pillSize.y},
+                    {.box = {body.right() - sideMargin - width, body.y + pillLineY - pillSize.y / 2,
+                             width, pillSize.y},
                      .tabs = std::move(tabs),
                      .first = first,
                      .isPills = true});

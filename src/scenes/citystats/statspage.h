@@ -6,7 +6,6 @@
 
 namespace varnholt {
 
-
 /// What the statistics screen hands to its tabs. It lasts as long as the screen.
 struct StatsPage {
     /// The inside of the folder on a 16:9 screen, which the tabs are laid out for.

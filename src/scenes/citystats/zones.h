@@ -21,9 +21,11 @@ struct Zone {
 };
 
 inline std::array<Zone, 3> zonesOf(const ui::Kit& kit, const Record& totals) {
-    return {{{kit.translate("residential"), residentialColour, totals.residential, &PerZone::residential},
-             {kit.translate("commercial"), commercialColour, totals.commercial, &PerZone::commercial},
-             {kit.translate("industrial"), industrialColour, totals.industrial, &PerZone::industrial}}};
+    return {
+        {{kit.translate("residential"), residentialColour, totals.residential,
+          &PerZone::residential},
+         {kit.translate("commercial"), commercialColour, totals.commercial, &PerZone::commercial},
+         {kit.translate("industrial"), industrialColour, totals.industrial, &PerZone::industrial}}};
 }
 
 }  // namespace varnholt

@@ -15,10 +15,11 @@ void addAmountPicker(const ui::Kit& kit, Scope& owner, Group& parent,
         const double amount = value / 100 * options.most;
         options.onPick(options.roundsToNearest ? roundHalfUp(amount) : std::floor(amount));
     };
-    const auto slider = ui::newSlider(*picker, {.width = options.width,
-                                                .value = isEnabled ? options.start / options.most * 100 : 0,
-                                                .enabled = isEnabled,
-                                                .listener = slide});
+    const auto slider =
+        ui::newSlider(*picker, {.width = options.width,
+                                .value = isEnabled ? options.start / options.most * 100 : 0,
+                                .enabled = isEnabled,
+                                .listener = slide});
 
     const Colour endColour = _uiColour2.withAlpha(isEnabled ? 1 : 0.4);
     const double end = options.width / 2 - 16;

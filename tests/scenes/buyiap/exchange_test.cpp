@@ -1,5 +1,4 @@
 #include "scenes/buyiap/exchange.h"
-
 #include "support/smallcity.h"
 #include "utils/warehouse.h"
 

@@ -1,7 +1,6 @@
-#include "scenes/citystats/tallies/overview.h"
-
 #include "city/model/demand.h"
 #include "core/gamestats.h"
+#include "scenes/citystats/tallies/overview.h"
 #include "scenes/citystats/tallies/trade.h"
 #include "utils/language.h"
 

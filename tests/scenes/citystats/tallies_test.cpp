@@ -23,7 +23,10 @@ struct Tallies : testing::Test, TestCity {
                    {.name = "c2", .type = Commercial, .yield = 100},
                    {.name = "i1", .type = Industrial, .pollution = 40},
                    {.name = "i2", .type = Industrial, .timeToYield = 7200, .yieldGold = 3},
-                   {.name = "g1", .type = Community, .jobs = 40, .cityService = CityService::Emergency},
+                   {.name = "g1",
+                    .type = Community,
+                    .jobs = 40,
+                    .cityService = CityService::Emergency},
                    {.name = "t1", .type = Decorations, .width = 200, .pollution = -5},
                    {.name = "t2", .type = Decorations},
                    {.name = "a1", .type = Admin, .width = 200},
@@ -63,7 +66,7 @@ TEST_F(Tallies, AnalyticsSetsWhatPeopleGainApartAndBooksPurchasesAsSupply) {
 TEST_F(Tallies, IncomeCountsWorkingBuildingsAndTrade) {
     working(10, 10, "c1", 5);
     working(11, 10, "c1").timeLastYield = stats.gameTime + 1;
-    put(12, 10, "c1");
+    working(12, 10, "c1").canYield = false;
     working(13, 10, "c2");  // Its period is 0.
     working(14, 10, "i2");
     working(15, 10, "x1");
@@ -100,7 +103,8 @@ TEST_F(Tallies, TreesHaveValueAndUpgradesButAreNeitherCountedNorListed) {
 }
 
 TEST_F(Tallies, ServiceBandsIncludeTheirBoundAndEcologyBandsDoNot) {
-    const std::pair<double, double> homes[] = {{0.75, 0.31}, {0.5, 0.3}, {0.25, 0.2}, {0.1, 0.1}, {0, 0}};
+    const std::pair<double, double> homes[] = {
+        {0.75, 0.31}, {0.5, 0.3}, {0.25, 0.2}, {0.1, 0.1}, {0, 0}};
     int x = 10;
     for (const auto& [coverage, pollutionFactor] : homes) {
         working(x, 10, "r1").pollutionFactor = pollutionFactor;

@@ -20,7 +20,7 @@ std::vector<std::string> captionsOf(const std::vector<Slice>& slices) {
 
 TEST(BarChart, ScaleIsTheLeastRoundNumberThatHoldsTheValues) {
     const std::pair<double, ChartScale> cases[] = {
-        {12, {12, 6}},     {61, {80, 4}},     {150, {150, 5}},   {999, {1000, 5}}, {1000, {1000, 5}},
+        {12, {12, 6}},     {61, {80, 4}},     {150, {150, 5}},  {999, {1000, 5}}, {1000, {1000, 5}},
         {1001, {1200, 6}}, {3.3e6, {4e6, 4}}, {0.55, {0.6, 6}}, {-7, {0, 5}}};
     for (const auto& [largest, scale] : cases) {
         const ChartScale found = bargraph::scaleFor(std::array{-5000.0, largest});
@@ -42,7 +42,9 @@ TEST(BarChart, BarsGrowToTheirShareOfThePlot) {
     // The plot runs from 110 to 510 across and from 100 to 300 down.
     bargraph::newBarChart(stage.kit, stage.root, {.centre = {300, 200}, .size = {500, 300}},
                           std::array{1000.0, 500.0, -3.0, 0.0}, {0, 0, 1});
-    const auto isBar = [&](int x, int y) { return stage.shot().at(x, y).b > 190 && stage.shot().at(x, y).r < 60; };
+    const auto isBar = [&](int x, int y) {
+        return stage.shot().at(x, y).b > 190 && stage.shot().at(x, y).r < 60;
+    };
     EXPECT_FALSE(isBar(160, 110));
     stage.wait(600ms);
     EXPECT_TRUE(isBar(160, 110));
@@ -52,8 +54,10 @@ TEST(BarChart, BarsGrowToTheirShareOfThePlot) {
 }
 
 TEST(HappinessChart, ColourTurnsFromRedOverYellowToGreen) {
-    const std::pair<double, Colour> cases[] = {{0, {1, 0, 0}},      {0.91, {1, 0, 0}},
-                                               {0.95, {1, 0.3, 0}}, {1.05, {0.5, 0.8, 0}},
+    const std::pair<double, Colour> cases[] = {{0, {1, 0, 0}},
+                                               {0.91, {1, 0, 0}},
+                                               {0.95, {1, 0.3, 0}},
+                                               {1.05, {0.5, 0.8, 0}},
                                                {1.6, {0, 0.8, 0}}};
     for (const auto& [happiness, colour] : cases) {
         EXPECT_NEAR(happinessgraph::colourOf(happiness).r, colour.r, 1e-9) << happiness;
@@ -64,10 +68,11 @@ TEST(HappinessChart, ColourTurnsFromRedOverYellowToGreen) {
 TEST(PieChart, SlicesAreSortedAndTheSmallOnesGathered) {
     EXPECT_THAT(captionsOf(cutSlices({{19.5, "c"}, {0.5, "d"}, {50, "a"}, {30, "b"}}, {}, "rest")),
                 ElementsAre("a 50%", "b 30%", "c 20%", "rest <1%"));
-    EXPECT_THAT(captionsOf(cutSlices(
-                    {{.value = 90, .label = "free", .percent = 89, .isLast = true}, {1, "b"}, {9, "a"}},
-                    {.showPercent = false}, "rest")),
-                ElementsAre("a ", "free 89%", "rest "));
+    EXPECT_THAT(
+        captionsOf(cutSlices(
+            {{.value = 90, .label = "free", .percent = 89, .isLast = true}, {1, "b"}, {9, "a"}},
+            {.showPercent = false}, "rest")),
+        ElementsAre("a ", "free 89%", "rest "));
     EXPECT_TRUE(cutSlices({{0, "a"}, {0, "b"}}, {}, "rest").empty());
 }
 

@@ -34,14 +34,15 @@ void addBlock(const ui::Kit& kit, Group& dialog, double x, std::string caption,
     const auto block = dialog.addGroup({x, 0});
     addGauge(kit, *block, zones, fills);
     kit.addLabel(*block, {0, -24}, std::move(caption), 18, _uiColour2, {.width = blockWidth});
-    const auto table = ui::newTable(kit, *block,
-                                    {.topLeft = {-blockWidth / 2, 0},
-                                     .width = blockWidth,
-                                     .columns = {{.weight = 4, .align = Align::Left}, {.weight = 3}},
-                                     .rowHeight = 34});
+    const auto table =
+        ui::newTable(kit, *block,
+                     {.topLeft = {-blockWidth / 2, 0},
+                      .width = blockWidth,
+                      .columns = {{.weight = 4, .align = Align::Left}, {.weight = 3}},
+                      .rowHeight = 34});
     for (const Zone& zone : zones)
-        table->addRow({{zone.label, ui::lightened(zone.colour, 0.15)},
-                       fullFigure(kit, figures.*zone.field)});
+        table->addRow(
+            {{zone.label, ui::lightened(zone.colour, 0.15)}, fullFigure(kit, figures.*zone.field)});
 }
 
 }  // namespace

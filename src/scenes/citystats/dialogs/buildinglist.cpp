@@ -36,7 +36,8 @@ public:
                      {.width = panelWidth - 80, .align = Align::Left});
         const Box frame{box.x + 1, box.y + titleHeight, box.width - 2, box.height - titleHeight};
         add<ui::RowList>(frame, rowHeight, false)
-            ->setRows(anchors.size(), [this](Group& row, std::size_t index) { drawRow(row, index); });
+            ->setRows(anchors.size(),
+                      [this](Group& row, std::size_t index) { drawRow(row, index); });
     }
 
 private:
@@ -52,8 +53,8 @@ private:
 
         const ui::TextOptions line{.width = panelWidth - 96, .align = Align::Left};
         const bool isUpgraded = tile.upgrade > 0;
-        kit.addLabel(row, {80, isUpgraded ? -9.0 : 0.0}, getShownName(kit.language, tile.spec()), 15,
-                     _uiColour1, line);
+        kit.addLabel(row, {80, isUpgraded ? -9.0 : 0.0}, getShownName(kit.language, tile.spec()),
+                     15, _uiColour1, line);
         if (isUpgraded)
             kit.addLabel(row, {80, 11}, kit.translate("level <>", tile.upgrade), 13, _uiColour2,
                          line);

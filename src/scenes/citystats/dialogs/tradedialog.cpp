@@ -146,15 +146,14 @@ void openTradeDialog(const StatsPage& page, const TradeRow& trade, Action onTrad
                       });
 }
 
-void addProducerPicture(CityContext& game, Group& parent, Resource resource,
-                                 const Box& box) {
+void addProducerPicture(CityContext& game, Group& parent, Resource resource, const Box& box) {
     const BuildingSpec* spec = game.catalogue.getBuilding(typicalProducers[resource]);
     if (!spec)
         return;
     const ThumbnailFit fit{.width = box.width, .height = box.height / _yScaleOffset};
     const double height = spec->height * fit.scaleOf(*spec) * _yScaleOffset;
     addThumbnail(game, parent, *spec,
-                        {.foot = box.centre() + Vec2{0, height / 2}, .fit = fit, .noEmitter = true});
+                 {.foot = box.centre() + Vec2{0, height / 2}, .fit = fit, .noEmitter = true});
 }
 
 }  // namespace varnholt

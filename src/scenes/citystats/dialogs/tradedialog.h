@@ -10,7 +10,6 @@ namespace varnholt {
 void openTradeDialog(const StatsPage& page, const TradeRow& trade, Action onTraded);
 
 /// A building that typically makes the resource, as large as fits into `box`.
-void addProducerPicture(CityContext& game, Group& parent, Resource resource,
-                                 const Box& box);
+void addProducerPicture(CityContext& game, Group& parent, Resource resource, const Box& box);
 
 }  // namespace varnholt

@@ -1,8 +1,8 @@
-#include "scenes/citystats/zones.h"
 #include "core/gamestats.h"
 #include "scenes/citystats/dialogs/dialogs.h"
 #include "scenes/citystats/tabs/tabs.h"
 #include "scenes/citystats/tallies/overview.h"
+#include "scenes/citystats/zones.h"
 #include "scenes/shared/pieces.h"
 #include "utils/ui/bars.h"
 #include "utils/ui/charts/piechart.h"
@@ -152,8 +152,8 @@ void addJobsPie(const StatsPage& page, Group& group, double centreX, const JobsP
     const Vec2 centre = page.at(centreX, 406);
     page.kit.addLabel(group, centre, percentText(pie.share), 32, Colour::grey(0.75),
                       {.font = systemFontBold});
-    addArrow(page, group, centre + Vec2{64, 0}, 30, pie.share < pie.leastShare,
-             pie.share > pie.mostShare);
+    addArrow(page, group, centre + Vec2{64, 0}, 30,
+             pie.share<pie.leastShare, pie.share> pie.mostShare);
 }
 
 void drawEmploymentPies(const StatsPage& page, Group& group) {
@@ -187,11 +187,14 @@ void drawEmploymentPies(const StatsPage& page, Group& group) {
 
 void drawOverviewTab(const StatsPage& page, Group& group, bool opensOnHappiness) {
     const ui::Kit& kit = page.kit;
-    std::vector<ui::Tab> tabs{
-        {.label = kit.translate("OVERVIEW"), .draw = std::bind_front(drawDemandPanel, std::cref(page))},
-        {.label = kit.translate("UTILITIES"), .draw = std::bind_front(drawUsagePanel, std::cref(page))},
-        {.label = kit.translate("EMPLOYMENT"), .draw = std::bind_front(drawEmploymentPies, std::cref(page))},
-        {.label = kit.translate("HAPPINESS"), .draw = std::bind_front(drawHappinessGraph, std::cref(page))}};
+    std::vector<ui::Tab> tabs{{.label = kit.translate("OVERVIEW"),
+                               .draw = std::bind_front(drawDemandPanel, std::cref(page))},
+                              {.label = kit.translate("UTILITIES"),
+                               .draw = std::bind_front(drawUsagePanel, std::cref(page))},
+                              {.label = kit.translate("EMPLOYMENT"),
+                               .draw = std::bind_front(drawEmploymentPies, std::cref(page))},
+                              {.label = kit.translate("HAPPINESS"),
+                               .draw = std::bind_front(drawHappinessGraph, std::cref(page))}};
     const std::size_t first = opensOnHappiness ? tabs.size() - 1 : 0;
     page.addSubTabs(group, std::move(tabs), first);
 }

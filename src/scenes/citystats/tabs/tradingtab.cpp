@@ -31,12 +31,13 @@ void addRow(const StatsPage& page, ui::Table& table, const TradeRow& trade,
     addProducerPicture(page.game, *row, trade.resource,
                        {pictures.x + 52, pictures.y + 3, 100, pictures.height - 6});
 
-    ui::newButton(page.kit, *row,
-                  {.position = table.cellBox(cells.size()).centre(),
-                   .size = {120, 40},
-                   .text = page.kit.translate("CHANGE"),
-                   .fontSize = 13,
-                   .onRelease = [&page, trade, onTraded] { openTradeDialog(page, trade, onTraded); }});
+    ui::newButton(
+        page.kit, *row,
+        {.position = table.cellBox(cells.size()).centre(),
+         .size = {120, 40},
+         .text = page.kit.translate("CHANGE"),
+         .fontSize = 13,
+         .onRelease = [&page, trade, onTraded] { openTradeDialog(page, trade, onTraded); }});
 }
 
 void addBalanceBox(const StatsPage& page, Group& group, double x, std::string label, double amount,

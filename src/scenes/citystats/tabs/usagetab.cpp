@@ -9,7 +9,7 @@ namespace varnholt {
 namespace {
 
 using enum LandKind;
-constexpr std::array landUses{Transportation, Residential, Commercial, Industrial,
+constexpr std::array landUses{Transportation, Residential, Commercial,  Industrial,
                               Trees,          Landscape,   Decorations, Community,
                               Utilities,      Military,    Farming};
 

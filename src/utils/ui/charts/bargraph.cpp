@@ -132,8 +132,8 @@ Handle<Group> newBarChart(const Kit& kit, Group& parent, const BarChartOptions& 
     const Paint shades = getGradientFill(colour);
     std::vector<ChartBar> bars;
     for (const double value : values)
-        bars.push_back({value > 0 ? value / scale.maximum : 0,
-                        Paint::gradient(shades.to, shades.from)});
+        bars.push_back(
+            {value > 0 ? value / scale.maximum : 0, Paint::gradient(shades.to, shades.from)});
     return plotBars(kit, parent, options, bars, bars.size(), labels);
 }
 
