@@ -2,10 +2,10 @@
 
 #include "scenes/addbuilding/addbuilding.h"
 #include "scenes/buildinginfo/buildinginfo.h"
-#include "scenes/citycontext.h"
-#include "scenes/citywarehouse/citywarehouse.h"
 #include "scenes/buyiap/buyiap.h"
+#include "scenes/citycontext.h"
 #include "scenes/citystats/citystats.h"
+#include "scenes/citywarehouse/citywarehouse.h"
 #include "utils/ui/overlay.h"
 #include "utils/ui/scenemanager.h"
 

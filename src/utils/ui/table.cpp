@@ -10,7 +10,9 @@ namespace {
 
 constexpr double cellPadding = 8;
 constexpr Colour gainColour{0.2, 0.8, 0.2};
-constexpr Colour lossColour{0.8, 0, 0};
+/// A pure red cannot be read on the dark stripes.
+constexpr Colour lossColour{1, 0.42, 0.36};
+constexpr Colour totalStripe = _uiColour2.withAlpha(0.15);
 
 }  // namespace
 
@@ -41,7 +43,7 @@ Handle<Group> Table::addRow(const std::vector<Cell>& cells) {
 }
 
 Handle<Group> Table::addTotalRow(const std::vector<Cell>& cells) {
-    return fillRow(cells, _uiColour2.withAlpha(0.25));
+    return fillRow(cells, totalStripe);
 }
 
 Box Table::cellBox(std::size_t column) const {

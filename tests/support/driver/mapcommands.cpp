@@ -166,6 +166,19 @@ void recalculate(Driver& driver, Arguments&, Json&) {
     driver.waitUntil([&] { return !city.recalculation.isRunning(); }, "the recalculation");
 }
 
+/// Makes up a past in which the city grew, with ups and downs, to what it is today.
+void history(Driver& driver, Arguments& arguments, Json&) {
+    GameStats& stats = driver.level().gameStats;
+    stats.daysPlayed = std::clamp(arguments.whole(), 1, historyDays);
+    for (const NamedSeries& named : allSeries) {
+        DaySeries& series = stats.lastThirtyDays.*named.series;
+        series.values = {series.today()};
+        for (int day = 1; day < stats.daysPlayed; ++day)
+            series.values.push_back(series.today() * (1 - day / 90.0) *
+                                    (0.9 + 0.1 * std::cos(day / 3.0)));
+    }
+}
+
 Json describe(const Building& tile) {
     return {{"building", tile.building.name()},
             {"upgrade", tile.upgrade},
@@ -220,6 +233,7 @@ void addMapCommands(Driver::Commands& commands) {
                      {"up-tile", touchTile<TouchPhase::Ended>},
                      {"icon", icon},
                      {"put", put},
+                     {"history", history},
                      {"recalculate", recalculate}});
 }
 

@@ -27,7 +27,7 @@ void addRow(const StatsPage& page, ui::Table& table, const TradeRow& trade,
     const auto row = table.addRow(cells);
 
     const Box pictures = table.cellBox(0);
-    page.kit.getImage(*row, resourceIcon(trade.resource), {pictures.x + 28, 0}, Vec2{36, 36});
+    page.kit.getImage(*row, resourceIcon(trade.resource), {pictures.x + 24, 0}, Vec2{34, 34});
     addProducerPicture(page.game, *row, trade.resource,
                        {pictures.x + 52, pictures.y + 3, 100, pictures.height - 6});
 

@@ -50,23 +50,43 @@ void addPie(const Kit& kit, Group& chart, std::span<const Slice> slices, double 
     chart.addCircle({}, radius / 2, black.withAlpha(0.22));
 }
 
+/// No other label is so near that this one could not take a second line.
+bool standsAlone(const LabelAnchor& anchor, std::span<const LabelAnchor> all) {
+    return std::ranges::none_of(all, [&](const LabelAnchor& other) {
+        return &other != &anchor && other.isOnRight == anchor.isOnRight &&
+               std::abs(other.end.y - anchor.end.y) < 2 * labelPitch;
+    });
+}
+
+/// The name and its percentage, out to `reach`. A long name that `mayStack` gets the line to
+/// itself.
 void addLabel(const Kit& kit, Group& chart, const Slice& slice, const LabelAnchor& anchor,
-              double reach) {
+              double reach, bool mayStack) {
     const double outwards = anchor.isOnRight ? 1 : -1;
     const Vec2 origin = anchor.end + Vec2{outwards * textGap, 0};
-    const Vec2 near = origin + Vec2{outwards * textGap, 0};
+    const Vec2 start = origin + Vec2{outwards * textGap, 0};
     chart.addLine({anchor.start, anchor.end, origin}, 1, _uiColour2);
     chart.addCircle(anchor.start, 2, _uiColour1);
 
-    const auto percent = kit.addLabel(chart, near, slice.percent, textSize, _uiColour6,
-                                      {.align = Align::Left, .font = systemFontBold});
-    const double percentRoom = slice.percent.empty() ? 0 : percent->width + textGap;
-    const auto name =
-        kit.addLabel(chart, near, slice.label, textSize, white,
-                     {.width = reach - std::abs(near.x) - percentRoom, .align = Align::Left});
-    if (!anchor.isOnRight)
-        name->x -= name->width + percentRoom;
-    percent->x = name->x + name->width + textGap;
+    const Align align = anchor.isOnRight ? Align::Left : Align::Right;
+    const double room = reach - std::abs(start.x);
+    const auto name = kit.addLabel(chart, start, slice.label, textSize, white, {room, align});
+    if (slice.percent.empty())
+        return;
+    const auto percent = kit.addLabel(chart, start, slice.percent, textSize, _uiColour6,
+                                      {.align = align, .font = systemFontBold});
+    TextStyle beside = name->style();
+    beside.maxWidth = room - textGap - percent->width;
+    if (mayStack && name->width > beside.maxWidth) {
+        name->y -= labelPitch / 2;
+        percent->y += labelPitch / 2;
+        return;
+    }
+    name->setStyle(beside);
+    if (anchor.isOnRight)
+        percent->x += name->width + textGap;
+    else
+        name->x -= percent->width + textGap;
 }
 
 }  // namespace
@@ -84,7 +104,8 @@ Handle<Group> newPieChart(const Kit& kit, Group& parent, const PieChartOptions& 
     const std::vector<LabelAnchor> anchors =
         placeLabels(slices, radius, (options.room.height - labelPitch) / 2);
     for (std::size_t index = 0; index < slices.size(); ++index)
-        addLabel(kit, *chart, slices[index], anchors[index], options.room.width / 2);
+        addLabel(kit, *chart, slices[index], anchors[index], options.room.width / 2,
+                 standsAlone(anchors[index], anchors));
     return chart;
 }
 
