@@ -56,13 +56,13 @@ void Ghost::addTouchAreas() {
     pixels->setMask(level.cityView.images.textureBuffer.getMask(placement.building.name()),
                     pixels->box());
 
-    // A fence or a sapling would be hard to hit without its ground.
+    // Green alone does not stand out on grass, and a fence would be hard to hit without its ground.
     const double w = placement.building.size() * _tileW / 2;
     const double h = placement.building.size() * _tileH / 2;
-    const auto ground =
-        outline.group->addPolygon({0, _tileH / 2 - h}, {{-w, 0}, {0, -h}, {w, 0}, {0, h}});
-    ground->isVisible = false;
-    ground->isHitTestable = true;
+    const auto ground = outline.group->addPolygon(
+        {0, _tileH / 2 - h}, {{-w, 0}, {0, -h}, {w, 0}, {0, h}}, ui::white.withAlpha(0.15));
+    ground->setStroke(2, ui::white.withAlpha(0.8));
+    ground->toBack();
 
     outline.group->onTouch([this](const TouchEvent& event) { return onDrag(event); });
 }

@@ -1,0 +1,106 @@
+// The tools in the running game, for what no script can reach through the screens.
+
+#include "city/model/city.h"
+#include "city/model/mapsaver.h"
+#include "city/view/cityview.h"
+#include "core/gamestats.h"
+#include "scenes/level/hud/hud.h"
+#include "scenes/level/levelcontext.h"
+#include "scenes/level/tools/tools.h"
+#include "support/driver/driver.h"
+#include "support/folders.h"
+
+#include <gmock/gmock.h>
+
+namespace varnholt::test {
+namespace {
+
+struct MapTools : testing::Test {
+    MapTools() { play({"start flat 60", "look 100 100"}); }
+    void TearDown() override { EXPECT_THAT(driver.failures(), testing::IsEmpty()); }
+
+    void play(std::initializer_list<const char*> lines) {
+        for (const char* line : lines)
+            driver.run(line);
+    }
+    LevelContext& level() { return driver.level(); }
+    GameStats& stats() { return level().gameStats; }
+    void place(std::string_view id, const Origin& origin = {}, std::optional<Vec2> dragPoint = {}) {
+        level().tools.startPlacingBuilding(id, origin, dragPoint);
+        driver.step();
+    }
+
+    TempFolder home;
+    Driver driver{headlessOptions(home.path())};
+};
+
+TEST_F(MapTools, RapidBuildSavesWheneverNoRepeatFollows) {
+    stats().rapidBuild = true;
+    stats().setGold(500);
+    place("i29");
+    play({"icon tick", "expect uiMode == \"\"", "await saved.100.100.building == i29"});
+
+    play({"look 110 110"});
+    place("r1");
+    play({"icon tick", "expect uiMode == building", "icon tick", "icon cross",
+          "await saved.111.110.building == r1", "expect saved.112.110.building == \"\""});
+
+    play({"look 120 120", "set money 13000"});
+    place("r1");
+    play({"icon tick", "expect uiMode == \"\"", "await saved.120.120.building == r1"});
+}
+
+TEST_F(MapTools, ASaveHoldsNoGhostAndLosesNoBuildingThatIsBeingMoved) {
+    place("r1");
+    level().mapSaver.saveMapNow();
+    play({"expect saved.100.100.building == \"\"", "icon tick", "tap-tile 100 100",
+          "down-tile 100 100", "move-tile 103 100"});
+    level().mapSaver.saveMapNow();
+    play({"expect saved.100.100.building == r1", "expect saved.103.100.building == \"\""});
+}
+
+TEST_F(MapTools, AGhostDraggedInBeyondTheCornerStaysOnTheMapAndLetsGoOfTheCamera) {
+    play({"look 1 1"});
+    place("g13", origin::Reward{7}, Vec2{480, 100});
+    EXPECT_FALSE(level().interaction.touchHasSelection) << "the finger was lifted already";
+    play({"icon tick", "expect tile.3.3.building == g13"});
+}
+
+TEST_F(MapTools, WhatCannotBePlacedBringsTheBarsBack) {
+    for (const char* id : {"nothing-like-it", "padlock", "", "i38"}) {
+        level().hud.fadeBars(0, 0ms);
+        place(id, origin::Reward{7});
+        driver.wait(200ms);
+        EXPECT_FALSE(level().interaction.hasTool()) << id;
+        EXPECT_EQ(level().hud.uiBottomButtons->alpha, 1) << id;
+    }
+    play({"shows must be placed on water"});
+    EXPECT_EQ(stats().notificationsCollected, "");
+}
+
+TEST_F(MapTools, AMoveThatIsGivenUpLeavesEveryBuildingAsItLooked) {
+    play({"put 100 100 r1", "put 102 100 r18", "tap-tile 100 100", "down-tile 100 100",
+          "move-tile 102 101", "move-tile 102 100", "suspend", "resume"});
+    EXPECT_EQ(level().cityView.tile(100, 100).buildingGraphic->alpha, 1);
+    EXPECT_EQ(level().cityView.tile(102, 100).buildingGraphic->alpha, 1);
+    EXPECT_FALSE(level().interaction.touchHasSelection);
+}
+
+TEST_F(MapTools, EveryFifthFireOfAVisitPaysGold) {
+    play({"put 100 100 r1"});
+    stats().myMap = false;
+    stats().otherCityFires_Today = 3;
+    const Purse before = stats();
+    for (int fire = 0; fire < 2; ++fire) {
+        level().city.buildings(100, 100).isOnFire = true;
+        play({"tap-tile 100 100", "expect tile.100.100.isOnFire == false"});
+    }
+    EXPECT_EQ(stats().getMoney(), before.getMoney() + 10'000);
+    EXPECT_EQ(stats().getGold(), before.getGold() + 1);
+
+    play({"tap-tile 100 100", "tap-tile 100 100", "wait 200", "shows simple house",
+          "hides-image images/icons.png#5", "expect uiMode == \"\""});
+}
+
+}  // namespace
+}  // namespace varnholt::test
