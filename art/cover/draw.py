@@ -12,7 +12,7 @@ from common.jobs import Job
 
 SIZE = 1920, 1080
 CANVAS = 3200, 1800
-ORIGIN = 1600, 830  # where the middle of tile (0, 0) falls
+ORIGIN = 1600, 900  # where the middle of tile (0, 0) falls
 BLOCK = 7  # six tiles and a road
 TITLE_FONT = "/usr/share/fonts/truetype/vollkorn/Vollkorn-Black.ttf"
 
@@ -36,6 +36,7 @@ def picture(name):
     return Image.open(ASSETS / f"{name}.png").convert("RGBA")
 
 
+@cache
 def tile_frame(sheet, number):
     x, y = (number - 1) % 5 * 200, (number - 1) // 5 * 100
     return picture(f"textures/{sheet}").crop((x, y, x + 200, y + 100))
@@ -62,25 +63,27 @@ def stand(canvas, image, x, y):
     canvas.paste(image, (left, top), image)
 
 
-def lay_ground(canvas, x, y):
+def ground_pieces(x, y):
+    """Yields a tile's (layer, picture): water lies lowest, then ground, road and kerb."""
     (block_x, column), (block_y, row) = divmod(x, BLOCK), divmod(y, BLOCK)
     road_x, road_y = row == BLOCK - 1, column == BLOCK - 1
-    if (block_x, block_y) == LAKE and not (road_x or road_y):
-        stand(canvas, named_frames()["water"], x, y)
+    if road_x or road_y:
+        yield 2, tile_frame("road", 16)
+        for edge in (17, 18, 19, 20) if road_x and road_y else (14,) if road_x else (13,):
+            yield 3, tile_frame("road", edge)
+    elif (block_x, block_y) == LAKE:
+        yield 0, named_frames()["water"]
         shore = SHORES.get(tuple((place == BLOCK - 2) - (place == 0) for place in (column, row)))
-        frames = [tile_frame(0, shore)] if shore else []
+        if shore:
+            yield 1, tile_frame(0, shore)
     else:
-        edges = (17, 18, 19, 20) if road_x and road_y else (14,) if road_x else (13,)
-        frames = [tile_frame(0, 32)]
-        frames += [tile_frame("road", number) for number in (16, *edges) if road_x or road_y]
-    for frame in frames:
-        stand(canvas, frame, x, y)
+        yield 1, tile_frame(0, 32)
 
 
 def fill_block(block, dice):
     """Yields (x, y, kind) for each anchor tile of a block."""
     free = set(product(range(BLOCK - 1), repeat=2))
-    for kind in BLOCKS.get(block, "r13 r18").split() + dice.sample(FILLERS, len(FILLERS)):
+    for kind in BLOCKS.get(block, "r13 r18").split() + dice.sample(FILLERS, len(FILLERS)) * 2:
         size = building(kind).width // 200
         for x, y in sorted(free, key=sum):
             footprint = set(product(range(x - size + 1, x + 1), range(y - size + 1, y + 1)))
@@ -93,8 +96,10 @@ def fill_block(block, dice):
 def town():
     dice = random.Random(4)
     canvas = Image.new("RGB", CANVAS, (118, 160, 67))
-    for x, y in product(range(-28, 28), repeat=2):
-        lay_ground(canvas, x, y)
+    pieces = [(layer, x, y, image) for x, y in product(range(-28, 28), repeat=2)
+              for layer, image in ground_pieces(x, y)]
+    for _, x, y, image in sorted(pieces, key=lambda piece: piece[0]):
+        stand(canvas, image, x, y)
     things = [(x, y, kind) for (x, y), kind in DOCKS.items()] + [(9.6, 4, "ship5"), (11.6, 4.2, "boat2")]
     for block in product(range(-4, 4), repeat=2):
         if block != LAKE:
