@@ -15,8 +15,7 @@ GameOverPanel::GameOverPanel(Display& display, const ui::Kit& kit, const GameOve
     setPosition(kit.screen().centre());
     alpha = 0;
     // A shadow lifts it off the busy board.
-    for (const double spread : {3, 7, 12})
-        addRect({0, 4}, panelSize + Vec2{spread, spread} * 2, Colour::grey(0, 0.2), 10 + spread);
+    addRect({0, 2}, panelSize + Vec2{6, 8}, Colour::grey(0, 0.45), 13);
     addRect({}, panelSize, _uiFill, 10);
     kit.addLabel(*this, {0, -75}, kit.translate("GAME OVER"), 22, _uiColour3, {.width = 380});
     ui::addCloseCross(kit, *this, {220, -75}, leavingFor(options.onClose));

@@ -51,13 +51,13 @@ void ChessScreen::resetScreen() {
     screenBoard = {};
     selected.reset();
 
-    // The board fills the height, until a window taller than 4:3 leaves no room beside it.
+    // The board fills the height, until that leaves no room for the side panel and the cross.
     const double widthShare = screen._w / contentWidth;
-    const double squareSize = std::min(60 * screen._h / contentHeight, 80 * widthShare);
+    const double squareSize = std::min(60 * screen._h / contentHeight, 72 * widthShare);
     boardView = table->add<BoardView>(kit, squareSize, [this](Square at) { tapSquare(at); });
     boardView->x = -1.5 * squareSize;
     sidePanel = table->add<SidePanel>(kit, 8 * squareSize);
-    sidePanel->x = boardView->x + 3.5 * squareSize + 180 * widthShare;
+    sidePanel->x = boardView->x + 3.5 * squareSize + 172 * widthShare;
 }
 
 void ChessScreen::tapSquare(Square square) {

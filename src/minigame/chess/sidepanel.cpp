@@ -47,9 +47,10 @@ void SidePanel::addMove(const std::string& text) {
     const int line = moveCount / 2;
     const double lineY = 20 + 25 * line;
     ++moveCount;
+    // Each shrinks to its share of the line; White's also holds the move's number.
     kit.addLabel(*movesScrollView->content(), {isWhite ? 5 : listWidth - 5, lineY}, text, 16,
                  colourOf(text, isWhite ? Side::White : Side::Black),
-                 {.width = 100, .align = isWhite ? Align::Left : Align::Right});
+                 {.width = isWhite ? 98.0 : 72.0, .align = isWhite ? Align::Left : Align::Right});
     movesScrollView->setContentSize({listWidth, lineY + 15});
     movesScrollView->scrollTo(movesScrollView->maxOffset(), 200ms);
 }

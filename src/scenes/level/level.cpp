@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "scenes/level/hud/eyebutton.h"
 #include "scenes/level/lifecycle.h"
+#include "scenes/level/minigames.h"
 #include "scenes/level/screencapture.h"
 #include "utils/ui/scenemanager.h"
 
@@ -53,6 +54,8 @@ void Level::connectParts() {
     scope.listen(camera.touched, [this] { mainLoop.keepAwake(); });
     scope.listen(mapSaver.show_saveIcon,
                  [this](bool isOn) { hud.uiTopButtons->show_saveIcon(isOn); });
+    scope.listen(tools.events.launchMiniGame,
+                 [this](const std::string& building) { launchMiniGame(context, building); });
     scope.listen(city.events.cityAdvisorWarning,
                  [this](bool isOn) { hud.uiBottomButtons->show_cityAdvisorWarning(isOn); });
 

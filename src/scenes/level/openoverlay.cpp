@@ -1,3 +1,5 @@
+#include "minigame/chess/chessscreen.h"
+#include "minigame/match3/matchthreescreen.h"
 #include "scenes/level/openoverlay.h"
 
 #include "scenes/addbuilding/addbuilding.h"
@@ -28,6 +30,9 @@ struct Screens {
     void operator()(const request::CityWarehouse&) const { show<CityWarehouse>(); }
     void operator()(const request::BuyIap& request) const { show<BuyIap>(request); }
     void operator()(const request::CityStats& request) const { show<CityStats>(request); }
+
+    void operator()(const request::MatchThree&) const { show<match3::MatchThreeScreen>(); }
+    void operator()(const request::Chess&) const { show<chess::ChessScreen>(); }
 
     /// A request without a row ends like a screen that is closed at once.
     void operator()(const auto&) const { game.scenes.overlayEnded.emit("", result::None{}); }

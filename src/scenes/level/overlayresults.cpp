@@ -10,6 +10,7 @@
 #include "scenes/level/camera.h"
 #include "scenes/level/hud/hud.h"
 #include "scenes/level/levelcontext.h"
+#include "scenes/level/minigames.h"
 #include "scenes/level/newcity.h"
 #include "scenes/level/openoverlay.h"
 #include "scenes/level/overview.h"
@@ -86,6 +87,15 @@ void OverlayResults::actOn(const result::CloseWarehouse&) {
 
 void OverlayResults::actOn(const result::CloseBuilding&) {
     backToMap();
+}
+
+void OverlayResults::actOn(const result::PlayMiniGame& answer) {
+    backToMap();
+    launchMiniGame(level, answer.building);
+}
+
+void OverlayResults::actOn(const result::EndMiniGame&) {
+    restoreAfterMiniGame(level);
 }
 
 void OverlayResults::actOn(const result::GetMoney&) {

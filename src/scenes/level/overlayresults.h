@@ -17,6 +17,8 @@ private:
     void overlayEnded(const OverlayResult& answer);
 
     void actOn(const result::None&);
+    void actOn(const result::PlayMiniGame& answer);
+    void actOn(const result::EndMiniGame&);
     void actOn(const result::GetMoney&);
     void actOn(const result::GetGold&);
     void actOn(const result::CityMap& answer);

@@ -74,7 +74,7 @@ struct Driver::Run {
 
 Driver::Driver(RunOptions options) : options(std::move(options)) {
     for (const auto add :
-         {addInputCommands, addMapCommands, addRunCommands, addSightCommands, addStateCommands})
+         {addInputCommands, addMapCommands, addMiniGameCommands, addRunCommands, addSightCommands, addStateCommands})
         add(commands);
 }
 

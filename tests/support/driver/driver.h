@@ -91,6 +91,7 @@ RunOptions headlessOptions(const std::filesystem::path& home);
 // Each file of commands has one of these.
 void addInputCommands(Driver::Commands& commands);
 void addMapCommands(Driver::Commands& commands);
+void addMiniGameCommands(Driver::Commands& commands);
 void addRunCommands(Driver::Commands& commands);
 void addSightCommands(Driver::Commands& commands);
 void addStateCommands(Driver::Commands& commands);
