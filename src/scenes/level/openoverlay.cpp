@@ -1,7 +1,7 @@
-#include "minigame/chess/chessscreen.h"
-#include "minigame/match3/matchthreescreen.h"
 #include "scenes/level/openoverlay.h"
 
+#include "minigame/chess/chessscreen.h"
+#include "minigame/match3/matchthreescreen.h"
 #include "scenes/addbuilding/addbuilding.h"
 #include "scenes/buildinginfo/buildinginfo.h"
 #include "scenes/buyiap/buyiap.h"
