@@ -98,7 +98,9 @@ void ExchangeSide::addConditions(const ExchangeTerms& terms) {
 void ExchangeSide::addStockExchangeStrip(double top) {
     constexpr double height = 76;
     const auto strip = addGroup({0, top + height / 2});
-    addWell(*strip, {-sideWidth / 2, -height / 2, sideWidth, height});
+    const Box box{-sideWidth / 2, -height / 2, sideWidth, height};
+    addWell(*strip, box);
+    strip->setClip(box);
     kit.getImage(*strip, "sunburstiap", {-280, 0}, Vec2{110, 110});
     if (const BuildingSpec* spec = game.catalogue.getBuilding(stockExchangeId))
         addThumbnail(game, *strip, *spec,

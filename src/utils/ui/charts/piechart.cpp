@@ -12,7 +12,6 @@ namespace {
 constexpr double degreesPerCorner = 2;
 constexpr double textSize = 14;
 constexpr double textGap = 5;
-constexpr Colour outlineColour = Colour::grey(0.25);
 
 void addSector(Group& chart, const Slice& slice, double radius, Colour colour) {
     const double span = slice.angleEnd - slice.angleStart;
@@ -45,8 +44,8 @@ void addPie(const Kit& kit, Group& chart, std::span<const Slice> slices, double 
             separator->fill = _uiColour3;
         }
     }
-    chart.addCircle({}, radius, Paint::gradient(white.withAlpha(0.16), white.withAlpha(0)))
-        ->setStroke(2, outlineColour);
+    chart.addCircle({}, radius, Paint::gradient(white.withAlpha(0.03), black.withAlpha(0.15)))
+        ->setStroke(2, Colour::grey(0.13));
     chart.addCircle({}, radius / 2, black.withAlpha(0.22));
 }
 
