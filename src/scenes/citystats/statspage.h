@@ -45,7 +45,7 @@ inline ui::Cell signedCell(double value) {
     return ui::numberCell(value, {.isSigned = true});
 }
 
-/// A column of figures, and one of small print that follows it under the same title.
+/// A column of figures whose title also stands over the next column: of small print, or of marks.
 ui::Column notedColumn(std::string title, double weight);
 ui::Column noteColumn(double weight);
 

@@ -4,13 +4,14 @@
 #include "platform/display/group.h"
 #include "scenes/shared/wording.h"
 #include "utils/ui/kit.h"
+#include "utils/ui/look.h"
 
 namespace varnholt {
 
 // The small things that the screens about buildings are put together from.
 
 /// For texts on the dark panels: what the player lacks, and what is gained.
-inline constexpr Colour lackingColour{1, 0.42, 0.36};
+inline constexpr Colour lackingColour = ui::lossColour;
 inline constexpr Colour gainColour{0.55, 0.9, 0.45};
 inline constexpr Colour goldColour{1, 0.82, 0.3};
 /// Behind a light text that warns.

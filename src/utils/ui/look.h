@@ -24,6 +24,8 @@ namespace ui {
 
 inline constexpr Colour white{1, 1, 1};
 inline constexpr Colour black{0, 0, 0};
+/// A red that can be read on the dark panels.
+inline constexpr Colour lossColour{1, 0.42, 0.36};
 
 /// `colour` with `amount` added to red, green and blue, each kept within 0 to 1.
 constexpr Colour lightened(Colour colour, double amount) {

@@ -1,6 +1,7 @@
 #include "utils/ui/table.h"
 
 #include "utils/helpers.h"
+#include "utils/ui/look.h"
 
 #include <algorithm>
 
@@ -10,8 +11,6 @@ namespace {
 
 constexpr double cellPadding = 8;
 constexpr Colour gainColour{0.2, 0.8, 0.2};
-/// A pure red cannot be read on the dark stripes.
-constexpr Colour lossColour{1, 0.42, 0.36};
 constexpr Colour totalStripe = _uiColour2.withAlpha(0.15);
 
 }  // namespace

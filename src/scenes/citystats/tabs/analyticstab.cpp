@@ -27,14 +27,14 @@ void drawAnalyticsTab(const StatsPage& page, Group& group) {
     const PerCategory<AnalyticsRow> tally = tallyAnalytics(page.game.city, page.game.gameStats);
 
     std::vector<ui::Column> columns{{kit.translate("buildings"), 122, Align::Left},
-                                    {kit.translate("happiness"), 90},
+                                    {kit.translate("happiness"), 102},
                                     notedColumn(kit.translate("residents"), 70),
                                     noteColumn(68),
                                     notedColumn(kit.translate("employment"), 70),
                                     noteColumn(68),
                                     {kit.translate("ecology"), 82}};
     for (const Resource resource : allResources)
-        columns.push_back({kit.translate(toText(resource)), 82});
+        columns.push_back({kit.translate(toText(resource)), 79});
 
     const auto table =
         page.addTable(group, StatsPage::wholeTable, tally.rows.size() + 1, std::move(columns));

@@ -36,14 +36,14 @@ void drawFinanceTab(const StatsPage& page, Group& group) {
     const Finance tally = tallyFinance(page.game.city, page.game.gameStats);
     const auto table = page.addTable(group, StatsPage::wholeTable, tally.rows.size() + 1,
                                      {{kit.translate("buildings"), 130, Align::Left},
-                                      {kit.translate("number"), 80},
+                                      {kit.translate("number"), 92},
                                       {kit.translate("employment"), 112},
                                       {kit.translate("value"), 92},
-                                      {kit.translate("income / hr"), 120},
+                                      notedColumn(kit.translate("income / hr"), 104),
                                       {.weight = 32},
-                                      {kit.translate("spent"), 90},
-                                      {kit.translate("collected"), 104},
-                                      {kit.translate("upgrades"), 96},
+                                      {kit.translate("spent"), 98},
+                                      {kit.translate("collected"), 112},
+                                      notedColumn(kit.translate("upgrades"), 84),
                                       {.weight = 40}});
 
     for (std::size_t index = 0; index < tally.rows.size(); ++index) {

@@ -12,6 +12,7 @@ namespace {
 constexpr double degreesPerCorner = 2;
 constexpr double textSize = 14;
 constexpr double textGap = 5;
+constexpr Colour outlineColour = Colour::grey(0.13);
 
 void addSector(Group& chart, const Slice& slice, double radius, Colour colour) {
     const double span = slice.angleEnd - slice.angleStart;
@@ -41,11 +42,11 @@ void addPie(const Kit& kit, Group& chart, std::span<const Slice> slices, double 
             const auto separator = kit.getImage(chart, "pieslice", {}, Vec2{2, radius});
             separator->anchorY = 1;
             separator->rotation = slice.angleStart;
-            separator->fill = _uiColour3;
+            separator->fill = outlineColour;
         }
     }
     chart.addCircle({}, radius, Paint::gradient(white.withAlpha(0.03), black.withAlpha(0.15)))
-        ->setStroke(2, Colour::grey(0.13));
+        ->setStroke(2, outlineColour);
     chart.addCircle({}, radius / 2, black.withAlpha(0.22));
 }
 
