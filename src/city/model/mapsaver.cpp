@@ -38,13 +38,17 @@ void MapSaver::saveMapNow(bool upload, Action onDone) {
     }
 
     // The saves under way will finish later, and must not put older columns over these.
-    for (Save& older : running)
-        older.column = 1;
+    startOver();
 
     Save save = begin(upload);
     while (encodeWindow(save)) {
     }
     finish(save, std::move(onDone));
+}
+
+void MapSaver::startOver() {
+    for (Save& save : running)
+        save.column = 1;
 }
 
 MapSaver::Save MapSaver::begin(bool upload) {

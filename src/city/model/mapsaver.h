@@ -25,6 +25,10 @@ public:
     /// when there is an upload. During a visit it is not called.
     void saveMapNow(bool upload = false, Action onDone = nullptr);
 
+    /// After an edit: the saves under way encode the map again, lest they hold half of the edit,
+    /// such as a moved building in neither place.
+    void startOver();
+
     /// For the save icon: true when a save starts and again when its upload does, false at its end.
     Signal<bool> show_saveIcon;
 

@@ -2,6 +2,7 @@
 
 #include "city/model/city.h"
 #include "city/model/mapsaver.h"
+#include "city/model/savedmap.h"
 #include "city/view/cityview.h"
 #include "core/gamestats.h"
 #include "scenes/level/hud/hud.h"
@@ -57,6 +58,33 @@ TEST_F(MapTools, ASaveHoldsNoGhostAndLosesNoBuildingThatIsBeingMoved) {
           "down-tile 100 100", "move-tile 103 100"});
     level().mapSaver.saveMapNow();
     play({"expect saved.100.100.building == r1", "expect saved.103.100.building == \"\""});
+}
+
+TEST_F(MapTools, ASaveUnderWayDoesNotMissABuildingThatMovesBehindIt) {
+    play({"put 100 100 r1", "tap-tile 100 100", "tap-tile 100 100", "tap-tile 20 100"});
+    level().mapSaver.saveMap();
+    play({"wait 300", "icon tick"});
+    driver.waitUntil([&] { return loadSavedMap(level().savedFiles).has_value(); }, "the save");
+    play({"expect saved.20.100.building == r1"});
+}
+
+TEST_F(MapTools, AnAdvertUnlocksLandOnceAndForNothing) {
+    stats().unlockedAreas.setUnlocked(20, 20, false);
+    level().city.rebuildIsTileLocked();
+    stats()._gameOnline = true;
+    const GameStats before = stats();
+    play({"tap-tile 98 98", "icon advert", "tap-tile 98 98", "hides expand into this area?",
+          "await tile.98.98.isLocked == false"});
+    EXPECT_EQ(stats().citySize, before.citySize + 1);
+    EXPECT_EQ(stats().adsShownToUnlockLand, 1);
+    EXPECT_GE(stats().getMoney(), before.getMoney());
+}
+
+TEST_F(MapTools, UnderTheEyeToolANewBuildingIsAFootprintThatOpensItsScreen) {
+    level().tools.applyEyeTool(true, "");
+    place("r1");
+    play({"icon tick", "wait 300", "shows-image eyetoolgrid1", "tap-tile 100 100",
+          "expect overlay == buildinginfo"});
 }
 
 TEST_F(MapTools, AGhostDraggedInBeyondTheCornerStaysOnTheMapAndLetsGoOfTheCamera) {

@@ -46,6 +46,7 @@ Ghost::Ghost(Display& display, Workbench& bench, const Placement& placement, con
       outline(addOutline(level, *this, placement.building, site.isMirrored)) {
     addTouchAreas();
     moveTo(site.at);
+    keepClearOf(placement.building.spec().height);
     addBorder();
 }
 

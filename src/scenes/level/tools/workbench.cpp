@@ -43,6 +43,7 @@ void Workbench::leaveTool() {
     retired.push_back(std::move(inHand));
     level.interaction.uiMode = UiMode::None;
     level.interaction.touchHasSelection = false;
+    level.mapSaver.startOver();
     undo.clear();
     hideOverlays();
     hideGrid();

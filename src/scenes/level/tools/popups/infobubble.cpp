@@ -58,6 +58,7 @@ InfoBubble::InfoBubble(Display& display, Workbench& bench, GridPoint anchor)
     const GameStats& stats = level.gameStats;
     const CityService service = tile().spec().cityService;
     moveTo(anchor);
+    keepClearOf(tile().spec().height);
 
     if (stats.myMap)
         getMoveArrows(level.kit.assetsManager, *this, tile().size(), _uiColour1);

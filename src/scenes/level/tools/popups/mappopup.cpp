@@ -12,6 +12,8 @@ namespace {
 /// What the bars at the top and the bottom of the screen cover.
 constexpr double topBarHeight = 50;
 constexpr double bottomBarHeight = 66;
+/// A panel may slide up this far over the foot of its building.
+constexpr double leeway = 15;
 
 /// How far a span that hangs from `origin` must move to lie between `low` and `high`. It follows an
 /// origin that has left them.
@@ -49,19 +51,21 @@ Handle<Image> MapPopup::addButton(Icon icon, Vec2 pos, Action action) {
 void MapPopup::updateOverlayScale() {
     const Screen screen = level.kit.screen();
     const double zoom = level.cityView.zoom();
-    for (const auto& [group, origin] : panels) {
+    const double top = screen._originY + topBarHeight;
+    const double bottom = screen._originY + screen._h - bottomBarHeight;
+    for (const auto& [group, origin, clearance] : panels) {
         group->toFront();
         group->xScale = 1 / zoom;
         group->yScale = 1 / (zoom * _yScaleOffset);
 
         const Vec2 onScreen = localToContent(origin);
         const Box box = group->localBounds().value_or(Box{});
+        const bool goesAbove = clearance > 0 && onScreen.y + box.bottom() > bottom + leeway;
+        const double lift = goesAbove ? clearance / group->yScale + box.bottom() : 0;
         const double dx =
             shiftInto(screen._originX, screen._originX + screen._w, onScreen.x, box.x, box.right());
-        const double dy =
-            shiftInto(screen._originY + topBarHeight, screen._originY + screen._h - bottomBarHeight,
-                      onScreen.y, box.y, box.bottom());
-        group->setPosition(origin + Vec2{dx * group->xScale, dy * group->yScale});
+        const double dy = shiftInto(top, bottom, onScreen.y, box.y - lift, box.bottom() - lift);
+        group->setPosition(origin + Vec2{dx * group->xScale, (dy - lift) * group->yScale});
     }
 }
 

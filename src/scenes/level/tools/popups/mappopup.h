@@ -32,6 +32,10 @@ protected:
     Handle<Group> addPanel(Vec2 origin);
     Group& mainPanel() const { return *panels.front().group; }
 
+    /// Where there is no room below, the main panel goes above a building this high, and not over
+    /// it.
+    void keepClearOf(double height) { panels.front().clearance = height; }
+
     Workbench& bench;
     LevelContext& level;
 
@@ -39,6 +43,7 @@ private:
     struct Panel {
         Handle<Group> group;
         Vec2 origin;
+        double clearance = 0;
     };
 
     void updateOverlayScale();
