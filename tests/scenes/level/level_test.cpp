@@ -1,0 +1,160 @@
+#include "city/model/city.h"
+#include "city/view/cityview.h"
+#include "core/gamestats.h"
+#include "platform/platform.h"
+#include "scenes/level/camera.h"
+#include "scenes/level/hud/hud.h"
+#include "scenes/level/hud/messagebar.h"
+#include "scenes/level/levelcontext.h"
+#include "scenes/level/screenlayers.h"
+#include "support/driver/driver.h"
+#include "support/folders.h"
+#include "utils/ui/overlay.h"
+#include "utils/ui/scenemanager.h"
+
+#include <gmock/gmock.h>
+
+namespace varnholt::test {
+namespace {
+
+struct BlankOverlay : Overlay {
+    explicit BlankOverlay(CityContext& game) : Overlay(game, "blank") {
+        game.mapScene.setScreenCapture();
+    }
+};
+
+struct OnTheMap : testing::Test {
+    static LevelContext& start(Driver& driver) {
+        driver.run("start flat 3");
+        return driver.level();
+    }
+    void play(const std::vector<std::string>& lines) {
+        for (const std::string& line : lines)
+            driver.run(line);
+    }
+    void answer(OverlayResult result) {
+        level.scenes.showOverlay<BlankOverlay>(level);
+        level.scenes.hideOverlay(std::move(result));
+    }
+    long screenshots() const {
+        std::error_code none;
+        return std::distance(std::filesystem::directory_iterator(home.path() / "pictures", none), {});
+    }
+    void TearDown() override { EXPECT_THAT(driver.failures(), testing::IsEmpty()); }
+
+    TempFolder home;
+    Driver driver{headlessOptions(home.path())};
+    LevelContext& level = start(driver);
+    GameStats& stats = level.gameStats;
+};
+
+TEST_F(OnTheMap, TheClockTicksAndAFrameOfNoTimeHasAFrameRate) {
+    const double before = stats.gameTime;
+    driver.wait(10s);
+    EXPECT_NEAR(stats.gameTime - before, 10, 1);
+    EXPECT_EQ(stats.avgFPS, 30);
+    level.services.scheduler.advance(0ms);
+    EXPECT_EQ(stats.avgFPS, 1000);
+}
+
+TEST_F(OnTheMap, IncomeIsCollectedButNotWhileAToolIsInHand) {
+    play({"put 100 100 c1"});
+    Building& shop = level.city.buildings(100, 100);
+    shop.timeLastYield -= shop.spec().timeToYield;
+
+    play({"icon tools", "icon road", "wait 20000"});
+    EXPECT_EQ(stats.totalMoneyCollected, 0);
+    play({"icon cross", "await record.totalMoneyCollected > 0", "wait 14000"});
+    EXPECT_EQ(stats.lastThirtyDays.income.day(1), stats.totalMoneyCollected);
+}
+
+TEST_F(OnTheMap, TheTradeIsSettledEveryFiveMinutes) {
+    driver.wait(2s);
+    stats.trade.power.buying = 10;
+    driver.wait(290s);
+    EXPECT_EQ(stats.trade.power.totalPurchased, 0);
+    stats.trade.power.buying = 10;
+    play({"until resources purchased: $30"});
+    EXPECT_EQ(stats.trade.power.totalPurchased, 10);
+}
+
+TEST_F(OnTheMap, AWarningOnTheMessageBarLeadsToTheFirstBuildingThatHasIt) {
+    play({"put 60 70 r1", "put 80 20 r1", "recalculate", "look 100 100 1.5"});
+    level.messageBar.addMessage("smile", 5s, HappinessIcon{});
+    play({"press smile", "expect camera.x == 100"});
+    level.messageBar.addMessage("roads", 5s, Warning::Road);
+    play({"hides smile", "press roads", "hides roads", "expect camera.x == 60",
+          "expect camera.y == 70", "expect camera.zoom == 0.9"});
+}
+
+TEST_F(OnTheMap, UnderAnOverlayTheCameraRestsAndEscapeBringsTheMapBack) {
+    level.scenes.showOverlay<BlankOverlay>(level);
+    level.hud.fadeBars(0);
+    play({"wait 300", "drag 700 270 300 270", "wheel 480 270 3", "key up 200",
+          "expect camera.x == 100", "expect camera.zoom == 0.9", "key escape",
+          "expect overlay == \"\"", "hides quit your game?"});
+    EXPECT_EQ(level.cityView.layers.masterDisplayGroup->alpha, 1);
+    EXPECT_EQ(level.layers.screenCaptureDisplayGroup->numChildren(), 0U);
+    EXPECT_FALSE(level.hud.canUseHud());
+    driver.wait(300ms);
+    EXPECT_TRUE(level.hud.canUseHud());
+    EXPECT_EQ(level.hud.uiBottomButtons->alpha, 1);
+}
+
+TEST_F(OnTheMap, AnUnknownBuildingInAnAnswerPlacesNothingAndBringsTheBarsBack) {
+    for (const OverlayResult& result :
+         {OverlayResult(result::AddFromWarehouse{.building = "x9"}),
+          OverlayResult(result::BuildingFromNotification{.building = "x9"})}) {
+        level.hud.fadeBars(0, 0ms);
+        answer(result);
+        play({"wait 300", "expect uiMode == \"\""});
+        EXPECT_EQ(level.hud.uiBottomButtons->alpha, 1);
+    }
+}
+
+TEST_F(OnTheMap, AHardResetStartsPlayOnANewIslandAtLevelOne) {
+    play({"put 100 100 r1", "icon eye"});
+    answer(result::Reset{.mode = result::Reset::Mode::Hard});
+    play({"until calculating", "key escape", "hides quit your game?", "start", "wait 500",
+          "shows 1", "hides configuring dynamic landscape...", "expect record.resetCount == 1"});
+    EXPECT_FALSE(stats.buildingsHidden);
+    play({"restart", "start", "expect tile.100.100.building == \"\""});
+}
+
+TEST_F(OnTheMap, TheEnhancedEyeToolStepsThroughItsCategories) {
+    stats.enhancedEyeTool = true;
+    level.mapScene.setEyeTool();
+    play({"icon eye-with-categories", "shows all", "icon eye-with-categories"});
+    EXPECT_EQ(stats.buildingsHidden_Show, "residential");
+    play({"press residential", "hides residential"});
+    for (int tap = 1; tap <= 10; ++tap) {
+        EXPECT_EQ(stats.buildingsHidden, tap > 1);
+        driver.run("icon eye-with-categories");
+    }
+    EXPECT_FALSE(stats.buildingsHidden);
+}
+
+TEST_F(OnTheMap, AScreenshotWaitsForPlayAndIsAnnouncedOnlyWhenItWasWritten) {
+    stats.canOnFrame = false;
+    driver.run("key space");
+    EXPECT_EQ(screenshots(), 0);
+    EXPECT_FALSE(stats.canOnFrame);
+
+    stats.canOnFrame = true;
+    play({"key space", "icon more", "icon screenshot", "until screenshot saved", "wait 5000"});
+    EXPECT_EQ(screenshots(), 2);
+
+    std::filesystem::remove_all(home.path() / "pictures");
+    ASSERT_TRUE(replaceFile(home.path() / "pictures", "a file in the folder's place"));
+    play({"icon more", "icon screenshot", "wait 500", "hides screenshot saved"});
+}
+
+TEST_F(OnTheMap, WhereItIsOfferedADoubleTapZoomsInAndOut) {
+    play({"tap 480 243", "tap 480 243", "expect camera.zoom == 0.9", "wait 500"});
+    level.camera.zoomsOnDoubleTap = true;
+    play({"tap 480 243", "tap 480 243", "expect camera.zoom == 2", "tap 480 243", "wait 400",
+          "tap 480 243", "expect camera.zoom == 2", "tap 480 243", "expect camera.zoom == 0.45"});
+}
+
+}  // namespace
+}  // namespace varnholt::test
