@@ -335,6 +335,11 @@ void DataServer::logEventOf(const std::string& gameId, std::string_view event) {
           .gameId = gameId});
 }
 
+void DataServer::openPage(WebPage page) {
+    if (!services.device.openURL(address(page)))
+        noConnection.emit();
+}
+
 std::string DataServer::site() const {
     return services.options.site.empty() ? services.options.server : services.options.site;
 }

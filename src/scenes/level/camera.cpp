@@ -149,10 +149,10 @@ void Camera::pinchTo(const TouchEvent& event) {
 }
 
 void Camera::end(const TouchEvent& event) {
-    if (!gesture)
-        return resetTouch();
     if (zoomsOnDoubleTap && isWithin(event, doubleTapRadius))
         checkDoubleTap(event);
+    if (!gesture)
+        return resetTouch();
 
     const bool isFling = level.interaction.touchMode == TouchMode::Move &&
                          event.time - gesture->touches.at(gesture->firstTouch).time < flingTime;

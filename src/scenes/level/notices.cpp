@@ -76,7 +76,7 @@ void showGameUpdated(LevelContext& level) {
                  {.width = 540});
 
     const Action openNews = [&level] {
-        level.services.device.openURL(level.dataServer.address(WebPage::WhatsNew));
+        level.dataServer.openPage(WebPage::WhatsNew);
     };
     box->addButton(kit.translate("NO"), -120, [box] { box->close({}, 200ms); });
     box->addButton(kit.translate("YES"), 120, [box, &scene, openNews] {

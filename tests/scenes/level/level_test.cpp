@@ -62,9 +62,11 @@ TEST_F(OnTheMap, IncomeIsCollectedButNotWhileAToolIsInHand) {
     Building& shop = level.city.buildings(100, 100);
     shop.timeLastYield -= shop.spec().timeToYield;
 
-    play({"icon tools", "icon road", "wait 20000"});
+    level.interaction.uiMode = UiMode::Heatmap;
+    driver.wait(20s);
     EXPECT_EQ(stats.totalMoneyCollected, 0);
-    play({"icon cross", "await record.totalMoneyCollected > 0", "wait 14000"});
+    level.interaction.uiMode = UiMode::None;
+    play({"await record.totalMoneyCollected > 0", "wait 14000"});
     EXPECT_EQ(stats.lastThirtyDays.income.day(1), stats.totalMoneyCollected);
 }
 

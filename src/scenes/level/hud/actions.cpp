@@ -4,7 +4,6 @@
 #include "city/view/cityview.h"
 #include "core/gamestats.h"
 #include "core/server/dataserver.h"
-#include "platform/services/services.h"
 #include "scenes/level/hud/hud.h"
 #include "scenes/level/levelcontext.h"
 #include "scenes/level/openoverlay.h"
@@ -59,7 +58,7 @@ void onScreenshotButtonPress(LevelContext& level) {
 
 void onNewPlayerGuidebuttOnPress(LevelContext& level) {
     if (level.hud.beginAction())
-        level.services.device.openURL(level.dataServer.address(WebPage::Help));
+        level.dataServer.openPage(WebPage::Help);
 }
 
 void onLeaderboardButtonPress(LevelContext& level) {
