@@ -64,10 +64,10 @@ TEST_F(OnTheMap, IncomeIsCollectedButNotWhileAToolIsInHand) {
 
     level.interaction.uiMode = UiMode::Heatmap;
     driver.wait(20s);
-    EXPECT_EQ(stats.totalMoneyCollected, 0);
+    EXPECT_EQ(stats.totalValueCollectFromCommercial, 0);
     level.interaction.uiMode = UiMode::None;
-    play({"await record.totalMoneyCollected > 0", "wait 14000"});
-    EXPECT_EQ(stats.lastThirtyDays.income.day(1), stats.totalMoneyCollected);
+    play({"await record.totalValueCollectFromCommercial > 0", "wait 14000"});
+    EXPECT_EQ(stats.lastThirtyDays.income.day(1), stats.totalValueCollectFromCommercial);
 }
 
 TEST_F(OnTheMap, TheTradeIsSettledEveryFiveMinutes) {

@@ -24,6 +24,11 @@ constexpr double goldIconX = -156;
 constexpr double moneyIconX = 0;
 constexpr double goldSideEnd = -20;
 
+// The ring's rim matches those of the round buttons.
+constexpr Colour brassLight{0.95, 0.76, 0.36};
+constexpr Colour brassDark{0.66, 0.44, 0.16};
+constexpr Colour inkBrown{0.2, 0.13, 0.08};
+
 constexpr double saveIconAlpha = 0.75;
 constexpr std::array<Colour, 3> demandColours{{{0.35, 0.8, 0.3}, {0.3, 0.6, 1}, {1, 0.85, 0.25}}};
 
@@ -56,8 +61,9 @@ void TopBar::layOut(const Screen& screen) {
 }
 
 void TopBar::addRing() {
-    ring = left->addGroup({45, 45});
-    ring->addCircle({}, 37, _uiColour3.withAlpha(0.9));
+    ring = left->addGroup({46, 46});
+    ring->addCircle({}, 41, Paint::gradient(brassLight, brassDark))->setStroke(1.5, inkBrown);
+    ring->addCircle({}, 37, inkBrown);
     xpRing = ring->add<ui::ProgressRing>(level.kit);
     visitsBadge = ring->add<Badge>(level.kit, Vec2{30, -28});
     whenPressedAt(*ui::addTouchArea(*ring, {}, {80, 80}), level.camera, [this](Vec2) {
@@ -71,7 +77,7 @@ void TopBar::addRing() {
 
 void TopBar::addLeftPanel() {
     const ui::Kit& kit = level.kit;
-    const auto panel = left->addGroup({288, panelY});
+    const auto panel = left->addGroup({291, panelY});
     const auto backing = kit.getImage(*panel, "topbarleft");
     backing->alpha = 0.9;
     whenPressedAt(*backing, level.camera, [this](Vec2) {
