@@ -75,9 +75,7 @@ void showGameUpdated(LevelContext& level) {
     kit.addLabel(*box, {0, 44}, kit.translate("Would you like to see what's new?"), 18, _uiColour3,
                  {.width = 540});
 
-    const Action openNews = [&level] {
-        level.dataServer.openPage(WebPage::WhatsNew);
-    };
+    const Action openNews = [&level] { level.dataServer.openPage(WebPage::WhatsNew); };
     box->addButton(kit.translate("NO"), -120, [box] { box->close({}, 200ms); });
     box->addButton(kit.translate("YES"), 120, [box, &scene, openNews] {
         box->close([&scene, openNews] { scene.after(500ms, openNews); }, 200ms);

@@ -91,6 +91,8 @@ void PlayStart::playGameNow() {
 
     level.city.rebuildTransportation();
     level.cityView.preRender(true);
+    for (const std::string& line : level.cityView.images.debug())
+        level.console.print(line);
     gameStats.avgFPS = framesPerSecond;
     level.ambientLife.enableAllAnimations();
     gameStats.canOnFrame = true;

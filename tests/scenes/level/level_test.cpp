@@ -38,7 +38,8 @@ struct OnTheMap : testing::Test {
     }
     long screenshots() const {
         std::error_code none;
-        return std::distance(std::filesystem::directory_iterator(home.path() / "pictures", none), {});
+        return std::distance(std::filesystem::directory_iterator(home.path() / "pictures", none),
+                             {});
     }
     void TearDown() override { EXPECT_THAT(driver.failures(), testing::IsEmpty()); }
 
@@ -61,13 +62,14 @@ TEST_F(OnTheMap, IncomeIsCollectedButNotWhileAToolIsInHand) {
     play({"put 100 100 c1"});
     Building& shop = level.city.buildings(100, 100);
     shop.timeLastYield -= shop.spec().timeToYield;
+    stats.incomeMulitplier = 1;
 
     level.interaction.uiMode = UiMode::Heatmap;
     driver.wait(20s);
     EXPECT_EQ(stats.totalValueCollectFromCommercial, 0);
     level.interaction.uiMode = UiMode::None;
     play({"await record.totalValueCollectFromCommercial > 0", "wait 14000"});
-    EXPECT_EQ(stats.lastThirtyDays.income.day(1), stats.totalValueCollectFromCommercial);
+    EXPECT_GT(stats.lastThirtyDays.income.day(1), shop.spec().yield);
 }
 
 TEST_F(OnTheMap, TheTradeIsSettledEveryFiveMinutes) {

@@ -94,7 +94,8 @@ TEST(Advice, NamesTheMostPressingProblem) {
 }
 
 TEST(GoalRewards, PaysTheChallengeBeforeTheAchievementAndEachOnce) {
-    const GoalTables goals{.achievements = {{.name = "builder"}}, .challenges = {{.name = "mills"}}};
+    const GoalTables goals{.achievements = {{.name = "builder"}},
+                           .challenges = {{.name = "mills"}}};
     GameStats stats;
     stats.achievements["builder"] = {.star = 2, .currentGold = 3, .awarded = true, .active = true};
     stats.achievementsActive = 1;
@@ -126,8 +127,8 @@ TEST(BadgeCounts, CountOnlyWhatIsNewToThePlayer) {
     EXPECT_EQ(countNewBuildings(test.city), 2);
 
     test.stats.lastNotificationID = 4;
-    EXPECT_EQ(countUnreadNotifications({{.id = 4}, {.id = 5}, {.id = 6, .fbOnly = true}}, test.stats),
-              1);
+    EXPECT_EQ(
+        countUnreadNotifications({{.id = 4}, {.id = 5}, {.id = 6, .fbOnly = true}}, test.stats), 1);
 }
 
 }  // namespace

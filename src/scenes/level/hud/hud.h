@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/time/scope.h"
 #include "scenes/citycontext.h"
 #include "scenes/level/hud/bottombar.h"
 #include "scenes/level/hud/topbar.h"

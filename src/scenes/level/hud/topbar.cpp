@@ -63,7 +63,8 @@ void TopBar::layOut(const Screen& screen) {
 void TopBar::addRing() {
     ring = left->addGroup({46, 46});
     ring->addCircle({}, 41, Paint::gradient(brassLight, brassDark))->setStroke(1.5, inkBrown);
-    ring->addCircle({}, 37, inkBrown);
+    ring->addCircle({}, 36, _uiColour1);
+    ring->addCircle({}, 25, inkBrown);
     xpRing = ring->add<ui::ProgressRing>(level.kit);
     visitsBadge = ring->add<Badge>(level.kit, Vec2{30, -28});
     whenPressedAt(*ui::addTouchArea(*ring, {}, {80, 80}), level.camera, [this](Vec2) {
