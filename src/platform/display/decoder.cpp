@@ -40,6 +40,11 @@ std::shared_ptr<SDL_Surface> decode(const std::filesystem::path& file) {
 
 }  // namespace
 
+// Left to the first load, the codecs could be started by two threads at once.
+Decoder::Decoder() {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
 std::optional<PixelBox> Decoder::measure(const std::filesystem::path& file) {
     PixelBox box;
     if (!stbi_info(file.c_str(), &box.width, &box.height, nullptr) ||
@@ -49,7 +54,7 @@ std::optional<PixelBox> Decoder::measure(const std::filesystem::path& file) {
 }
 
 std::optional<Bitmap> Decoder::read(const std::filesystem::path& file, PixelBox region) {
-    SDL_Surface* surface = surfaceOf(file);
+    const auto surface = surfaceOf(file);
     if (!surface || region.x < 0 || region.y < 0 || region.x + region.width > surface->w ||
         region.y + region.height > surface->h)
         return {};
@@ -68,15 +73,18 @@ std::optional<Bitmap> Decoder::read(const std::filesystem::path& file, PixelBox 
     return bitmap;
 }
 
-SDL_Surface* Decoder::surfaceOf(const std::filesystem::path& file) {
+std::shared_ptr<SDL_Surface> Decoder::surfaceOf(const std::filesystem::path& file) {
+    std::unique_lock lock(mutex);
     const auto known = std::ranges::find_if(
         recent, [&](const Decoded& decoded) { return decoded.file.native() == file.native(); });
     if (known != recent.end()) {
         recent.splice(recent.begin(), recent, known);
-        return recent.front().surface.get();
+        return recent.front().surface;
     }
 
-    const auto surface = decode(file);
+    lock.unlock();
+    auto surface = decode(file);
+    lock.lock();
     if (!surface)
         return nullptr;
     std::size_t bytes = 0;
@@ -85,7 +93,7 @@ SDL_Surface* Decoder::surfaceOf(const std::filesystem::path& file) {
         return bytes > keptBytes;
     });
     recent.push_front({file, surface});
-    return surface.get();
+    return surface;
 }
 
 }  // namespace varnholt

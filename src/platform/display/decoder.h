@@ -4,15 +4,18 @@
 
 #include <list>
 #include <memory>
+#include <mutex>
 
 struct SDL_Surface;
 
 namespace varnholt {
 
 /// Decodes picture files, and keeps the latest in their compact form, because the frames of a sheet
-/// are asked for one by one.
+/// are asked for one by one. Any thread may use it.
 class Decoder {
 public:
+    Decoder();
+
     /// The box of the whole picture, from the file's header alone.
     static std::optional<PixelBox> measure(const std::filesystem::path& file);
     /// Nothing when the file does not decode or `region` is not within it.
@@ -24,8 +27,9 @@ private:
         std::shared_ptr<SDL_Surface> surface;
     };
 
-    SDL_Surface* surfaceOf(const std::filesystem::path& file);
+    std::shared_ptr<SDL_Surface> surfaceOf(const std::filesystem::path& file);
 
+    std::mutex mutex;
     /// The last used first.
     std::list<Decoded> recent;
 };

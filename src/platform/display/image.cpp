@@ -33,8 +33,11 @@ std::array<Vec2, 4> Image::quad() const {
 }
 
 void Image::draw(Painter& painter, const Transform& toPixels, double opacity) {
-    if (!corners && !painter.shows(toPixels.around(box())))
+    if (const Box area = toPixels.around(box()); !corners && !painter.shows(area)) {
+        if (picture && !isBlurred && toPixels.isUpright())
+            painter.expect(*picture, area);
         return;
+    }
     const Picture* current = shown().get();
     if (!current)
         return;
@@ -103,6 +106,17 @@ const PicturePtr& Sprite::shown() {
     if (sheet && !sequence.frames.empty())
         picture = sheet->frame(sequence.frames[frame() - 1]);
     return picture;
+}
+
+void Sprite::draw(Painter& painter, const Transform& toPixels, double opacity) {
+    Image::draw(painter, toPixels, opacity);
+    if (!playing || !sheet || sequence.frames.empty() || isBlurred)
+        return;
+    // Far enough ahead for a large sheet to be decoded in time.
+    constexpr std::size_t framesAhead = 3;
+    const int number = sequence.frames[(frame() - 1 + framesAhead) % sequence.frames.size()];
+    if (const PicturePtr coming = sheet->frame(number))
+        painter.expect(*coming, toPixels.around(box()));
 }
 
 void Sprite::markTime() {

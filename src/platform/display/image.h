@@ -61,6 +61,9 @@ public:
 
     const PicturePtr& shown() override;
 
+protected:
+    void draw(Painter& painter, const Transform& toPixels, double opacity) override;
+
 private:
     Millis played() const;
     void markTime();

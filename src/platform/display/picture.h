@@ -17,7 +17,7 @@ struct Residence;
 /// immutable, and not decoded or uploaded before it is first drawn.
 class Picture {
 public:
-    /// Gives the pixels of a region.
+    /// Gives the pixels of a region, perhaps on another thread.
     using Source = std::function<Bitmap(PixelBox)>;
 
     /// `density` is the number of pixels to a unit of its natural size.

@@ -171,7 +171,7 @@ void Painter::drawQuad(const Quad& corners, const Material& material, const Pain
     const Picture& picture = material.picture ? *material.picture : *white;
     const Residence& home = material.effect && material.effect.filter->looksElsewhere
                                 ? textures.alone(picture)
-                                : textures.fitting(picture, magnification(corners, picture));
+                                : textures.fitting(picture, magnification(corners, picture), paintsWindow());
     if (home.inked.width == 0)
         return;
 
@@ -185,6 +185,14 @@ void Painter::drawQuad(const Quad& corners, const Material& material, const Pain
                   material);
     }
     indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+void Painter::expect(const Picture& picture, const Box& box) {
+    const double reach = target.height / 2.0;
+    if (paintsWindow() &&
+        shows({box.x - reach, box.y - reach, box.width + 2 * reach, box.height + 2 * reach}))
+        textures.expect(picture, std::max(box.width / picture.pixelWidth(),
+                                          box.height / picture.pixelHeight()));
 }
 
 void Painter::drawMesh(std::span<const MeshPoint> points, std::span<const int> triangles,
@@ -251,7 +259,7 @@ void Painter::submit() {
 
 void Painter::apply(const State& state) {
     // The window's rows count from the bottom; a bitmap is read back from the top.
-    const bool isWindow = targetFramebuffer == 0;
+    const bool isWindow = paintsWindow();
     const double flip = isWindow ? -1 : 1;
     programs.use(state.filter,
                  {.pixelsToClip = {2.0 / target.width, 0, 0, flip * 2 / target.height, -1, -flip},

@@ -56,6 +56,9 @@ public:
     void drawQuad(const Quad& corners, const Material& material, const Paint& tint, double opacity);
     void drawMesh(std::span<const MeshPoint> points, std::span<const int> triangles,
                   const Material& material);
+    /// The picture will soon be drawn at the size of this box of pixels, which is on the window or
+    /// near it: then it is decoded ahead.
+    void expect(const Picture& picture, const Box& box);
     /// Whether anything within this box of pixels could be seen.
     bool shows(const Box& box) const { return box.overlaps(scissor); }
 
@@ -93,6 +96,7 @@ private:
     std::uint32_t beginGeometry(const Residence& home, const Material& material);
     void addVertex(Vec2 position, Vec2 uv, Pixel colour, const Residence& home,
                    const Material& material);
+    bool paintsWindow() const { return targetFramebuffer == 0; }
     void submit();
     void apply(const State& state);
 

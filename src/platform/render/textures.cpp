@@ -1,6 +1,7 @@
 #include "platform/render/textures.h"
 
 #include "platform/display/transform.h"
+#include "platform/render/worker.h"
 
 #include <GLES3/gl3.h>
 #include <stb/stb_rect_pack.h>
@@ -48,6 +49,10 @@ Box toBox(PixelBox box) {
     return {box.x * 1.0, box.y * 1.0, box.width * 1.0, box.height * 1.0};
 }
 
+bool isAtHand(const std::shared_ptr<Residence>& home) {
+    return home && home->texture != 0;
+}
+
 bool isNeeded(const std::shared_ptr<Residence>& home, Millis since) {
     const bool isPictureAlive = home.use_count() > 1;
     return isPictureAlive && home->lastUsed >= since;
@@ -78,7 +83,16 @@ struct Textures::Page {
     std::vector<std::shared_ptr<Residence>> residents;
 };
 
-Textures::Textures(Action submit) : submit(std::move(submit)) {
+/// A picture at one of its reductions, trimmed and ready for the graphics memory.
+struct Textures::Reduction {
+    Bitmap bitmap;
+    /// Of the whole picture, and the part of it that `bitmap` holds.
+    Vec2 size;
+    PixelBox kept;
+    Box inked;
+};
+
+Textures::Textures(Action submit) : submit(std::move(submit)), worker(std::make_unique<Worker>()) {
     grow(2);
 }
 
@@ -92,6 +106,7 @@ Textures::~Textures() {
 
 void Textures::beginPicture(Millis time) {
     now = time;
+    worker->collect();
     std::erase_if(loners, [this](const std::shared_ptr<Residence>& home) {
         if (isNeeded(home, now - lonerLifetime))
             return false;
@@ -101,17 +116,52 @@ void Textures::beginPicture(Millis time) {
     });
 }
 
-const Residence& Textures::fitting(const Picture& picture, double magnification) {
-    // The smallest reduction that is not stretched, or so little that nobody sees it.
+/// The smallest reduction that is not stretched, or so little that nobody sees it.
+int Textures::levelFor(double magnification) {
     int level = 0;
     for (; level + 1 < Picture::levels && magnification <= 0.53; ++level)
         magnification *= 2;
+    return level;
+}
 
+const Residence& Textures::fitting(const Picture& picture, double magnification, bool mayMakeDo) {
+    const int level = levelFor(magnification);
     std::shared_ptr<Residence>& home = picture.inAtlas[level];
-    if (!home || home->texture == 0)
-        home = settle(picture, level);
+    if (!isAtHand(home)) {
+        // Else a zoom would stall on every picture in view at once.
+        for (const int other : {level - 1, level + 1, level - 2, level + 2}) {
+            if (mayMakeDo && other >= 0 && other < Picture::levels &&
+                isAtHand(picture.inAtlas[other])) {
+                expect(picture, magnification);
+                picture.inAtlas[other]->lastUsed = now;
+                return *picture.inAtlas[other];
+            }
+        }
+        home = std::make_shared<Residence>();
+        settle(home, reduce(picture.pixels(), level));
+    }
     home->lastUsed = now;
     return *home;
+}
+
+void Textures::expect(const Picture& picture, double magnification) {
+    const int level = levelFor(magnification);
+    std::shared_ptr<Residence>& home = picture.inAtlas[level];
+    if (isAtHand(home) || (home && home->isComing)) {
+        home->lastUsed = now;
+        return;
+    }
+    home = std::make_shared<Residence>(Residence{.lastUsed = now, .isComing = true});
+    // The residence is gone when the picture is, or when a frame could not wait for it.
+    worker->post([this, source = picture.source, region = picture.region, level,
+                  wanted = std::weak_ptr(home)]() -> Action {
+        if (wanted.expired())
+            return nullptr;
+        return [this, wanted, reduction = reduce(source(region), level)] {
+            if (const auto arrived = wanted.lock())
+                settle(arrived, reduction);
+        };
+    });
 }
 
 const Residence& Textures::alone(const Picture& picture) {
@@ -131,25 +181,25 @@ std::size_t Textures::bytes() const {
     return total;
 }
 
-std::shared_ptr<Residence> Textures::settle(const Picture& picture, int level) {
-    Bitmap bitmap = picture.pixels();
+Textures::Reduction Textures::reduce(Bitmap bitmap, int level) {
+    // Not the halved bitmap's size, which is rounded up.
+    const Vec2 size{std::ldexp(bitmap.width(), -level), std::ldexp(bitmap.height(), -level)};
     for (int i = 0; i < level; ++i)
         bitmap = bitmap.halved();
-    // Not the bitmap's size, which is rounded up.
-    const Vec2 size{std::ldexp(picture.pixelWidth(), -level),
-                    std::ldexp(picture.pixelHeight(), -level)};
 
     // One clear pixel stays around the ink, for a soft edge, and one more lies beyond what is
     // drawn, so that sampling never reaches a neighbour.
-    auto home = std::make_shared<Residence>();
     const PixelBox ink = bitmap.inkedBox();
     const Box drawn = intersect(toBox(grown(ink)), {0, 0, size.x, size.y});
-    home->inked = ink.width == 0 ? Box{}
-                                 : Box{drawn.x / size.x, drawn.y / size.y, drawn.width / size.x,
-                                       drawn.height / size.y};
     const PixelBox kept = grown(grown(ink));
-    bitmap = bitmap.cropped(kept);
+    return {bitmap.cropped(kept), size, kept,
+            ink.width == 0 ? Box{}
+                           : Box{drawn.x / size.x, drawn.y / size.y, drawn.width / size.x,
+                                 drawn.height / size.y}};
+}
 
+void Textures::settle(const std::shared_ptr<Residence>& home, const Reduction& reduction) {
+    const auto& [bitmap, size, kept, inked] = reduction;
     PixelBox spot{0, 0, kept.width, kept.height};
     Vec2 textureSize{pageSide, pageSide};
     if (std::max(kept.width, kept.height) > pageSide || bitmap.bytes() > pageBytes / 4) {
@@ -158,9 +208,10 @@ std::shared_ptr<Residence> Textures::settle(const Picture& picture, int level) {
     } else {
         pack(home, bitmap, spot);
     }
+    home->isComing = false;
+    home->inked = inked;
     home->place = {(spot.x - kept.x) / textureSize.x, (spot.y - kept.y) / textureSize.y,
                    size.x / textureSize.x, size.y / textureSize.y};
-    return home;
 }
 
 void Textures::pack(const std::shared_ptr<Residence>& home, const Bitmap& bitmap, PixelBox& spot) {

@@ -5,6 +5,8 @@
 
 namespace varnholt {
 
+class Worker;
+
 /// Where a picture lies in the graphics memory.
 struct Residence {
     /// An array texture; 0 once the picture has been put out.
@@ -16,6 +18,8 @@ struct Residence {
     Box inked{0, 0, 1, 1};
     std::size_t bytes = 0;
     Millis lastUsed{0};
+    /// It is being decoded in the background.
+    bool isComing = false;
 };
 
 /// Keeps the pictures that are being drawn in graphics memory, and lets go of the others.
@@ -32,16 +36,22 @@ public:
     Textures& operator=(const Textures&) = delete;
 
     void beginPicture(Millis time);
-    /// For drawing at `magnification` screen pixels to one of its own.
-    const Residence& fitting(const Picture& picture, double magnification);
+    /// For drawing at `magnification` screen pixels to one of its own. With `mayMakeDo`, another
+    /// size that is at hand serves while the right one is being decoded.
+    const Residence& fitting(const Picture& picture, double magnification, bool mayMakeDo = false);
+    /// Has the picture decoded in the background, for one of the next frames.
+    void expect(const Picture& picture, double magnification);
     /// Whole, in a repeating texture of its own.
     const Residence& alone(const Picture& picture);
     std::size_t bytes() const;
 
 private:
     struct Page;
+    struct Reduction;
 
-    std::shared_ptr<Residence> settle(const Picture& picture, int level);
+    static int levelFor(double magnification);
+    static Reduction reduce(Bitmap bitmap, int level);
+    void settle(const std::shared_ptr<Residence>& home, const Reduction& reduction);
     void pack(const std::shared_ptr<Residence>& home, const Bitmap& bitmap, PixelBox& spot);
     void isolate(const std::shared_ptr<Residence>& home, const Bitmap& bitmap, bool repeats);
     void makeRoom();
@@ -52,6 +62,7 @@ private:
     std::vector<std::unique_ptr<Page>> pages;
     std::vector<std::shared_ptr<Residence>> loners;
     Millis now{0};
+    std::unique_ptr<Worker> worker;
 };
 
 }  // namespace varnholt
