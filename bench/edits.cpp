@@ -59,7 +59,8 @@ void upgradeAll(benchmark::State& state) {
     game.level().tools.startTool(UiMode::RoadUpgrade);
     game.drawFrame();
     for ([[maybe_unused]] const auto iteration : state)
-        state.SetIterationTime(game.drawFrame([&] { upgradeAllWays(city, Way::Road, 5); }).own / 1000);
+        state.SetIterationTime(game.drawFrame([&] { upgradeAllWays(city, Way::Road, 5); }).own /
+                               1000);
 }
 BENCHMARK(upgradeAll)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -37,9 +37,11 @@ void ViewStage::layPath(const TileArea& area) {
 }
 
 void ViewStage::flood(const TileArea& area) {
-    for (const auto [x, y] : area)
+    for (const auto [x, y] : area) {
         if (!city.buildings(x, y).isWater)
             addWater(city, x, y);
+        redrawWater(city, x, y);
+    }
     rebuild();
 }
 

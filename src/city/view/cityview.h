@@ -64,10 +64,6 @@ public:
     /// Shows the whole map over 20 frames, and culls no more until `fullRenderEnd`.
     void fullRender(Action onDone = nullptr) { culling.fullRender(std::move(onDone)); }
     void fullRenderEnd() { culling.fullRenderEnd(); }
-    /// Keeps the tile of the selected building shown wherever the view goes. With `inFront` the
-    /// building is a ghost: it is drawn over all others and the caller moves its group.
-    void hold(GridPoint start, bool inFront) { culling.hold(start, inFront); }
-    void release() { culling.release(); }
 
     /// Moves an object among the buildings, by its `z`.
     void insertIntoBuildingsGroup(const Handle<Node>& object) const;

@@ -57,8 +57,6 @@ void Culling::preRender(bool force) {
             if (!view.tiles(at).isVisible() && isWanted(at, window))
                 show(at, true);
     }
-    if (held && !view.tiles(*held).isVisible())
-        show(*held, true);
     if (force)
         view.layers.display_buildingDisplayGroup->sortByDepth();
 
@@ -86,8 +84,7 @@ Box Culling::publishWindows() const {
 }
 
 bool Culling::isWanted(GridPoint at, const Box& window) const {
-    return view.city.buildings(at).contentBounds().overlaps(window) || isHeld(at) ||
-           view.tiles(at).isAnimating;
+    return view.city.buildings(at).contentBounds().overlaps(window) || view.tiles(at).isAnimating;
 }
 
 void Culling::show(GridPoint at, bool inDepthOrder) {
@@ -140,24 +137,6 @@ void Culling::clear() {
     scope.cancelAll();
     visible.clear();
     showsWholeMap = false;
-    held.reset();
-    invalidate();
-}
-
-void Culling::hold(GridPoint tile, bool inFront) {
-    release();
-    held = tile;
-    isHeldInFront = inFront;
-    if (view.tiles(tile).isVisible())
-        view.tiles(tile).showBuilding(true);
-    else
-        show(tile, true);
-}
-
-void Culling::release() {
-    const std::optional<GridPoint> tile = std::exchange(held, std::nullopt);
-    if (tile && view.tiles(*tile).isVisible())
-        view.tiles(*tile).showBuilding(true);
     invalidate();
 }
 

@@ -4,8 +4,6 @@
 #include "platform/display/fwd.h"
 #include "platform/time/scope.h"
 
-#include <optional>
-
 namespace varnholt {
 
 class CityView;
@@ -24,11 +22,6 @@ public:
     /// Forgets the tiles, whose pictures are gone.
     void clear();
 
-    void hold(GridPoint tile, bool inFront);
-    void release();
-    bool isHeld(GridPoint tile) const { return held == tile; }
-    bool isInFront(GridPoint tile) const { return isHeldInFront && isHeld(tile); }
-
     const std::vector<GridPoint>& visibleTiles() const { return visible; }
 
 private:
@@ -44,8 +37,6 @@ private:
     double zoom = 0;
     bool isStale = false;
     bool showsWholeMap = false;
-    std::optional<GridPoint> held;
-    bool isHeldInFront = false;
     Scope scope;
 };
 

@@ -7,6 +7,28 @@
 
 namespace varnholt {
 
+namespace {
+
+constexpr Vec2 mapCentre{0, _tileH / 2};
+/// Tiles a side: further than the widest screen can see from the map's edge.
+constexpr int seaSide = _maxTilesX + 2 * 120;
+constexpr Colour deepWater = Colour::bytes(29, 100, 152);
+
+/// A frame around the map and not a sheet beneath it, so that it costs nothing while out of sight.
+void addOpenSea(Group& world) {
+    const std::vector<Vec2> inner = diamondOf(_maxTilesX - 1);
+    const std::vector<Vec2> outer = diamondOf(seaSide);
+    for (std::size_t i = 0; i < inner.size(); ++i) {
+        const std::size_t next = (i + 1) % inner.size();
+        const Handle<Polygon> side =
+            world.addPolygon(mapCentre, {inner[i], outer[i], outer[next], inner[next]}, deepWater);
+        side->setStroke(4, deepWater);
+        side->toBack();
+    }
+}
+
+}  // namespace
+
 std::vector<Vec2> diamondOf(int size) {
     const double x = _tileW * size / 2;
     const double y = _tileH * size / 2;
@@ -24,7 +46,8 @@ Handle<Polygon> addRipples(Group& parent, Vec2 centre, int size, Vec2 repeatEver
 }
 
 Shading::Shading(const MapLayers& layers) : layers(layers) {
-    addRipples(*layers.waterNormalMap, {0, _tileH / 2}, _maxTilesX, {512, 256}, 0.4);
+    addOpenSea(*layers.masterDisplayGroup);
+    addRipples(*layers.waterNormalMap, mapCentre, seaSide, {512, 256}, 0.4);
     glint = layers.waterNormalMap->addImage("images/assets/textures/waterglint.png");
     glint->alpha = 0.75;
     landLight = layers.landNormalMap->addImage("images/assets/textures/landnormalmap.png");

@@ -9,7 +9,8 @@ namespace varnholt {
 
 struct MapLayers;
 
-/// The ripples and the glint on the water, and the soft light over the land.
+/// The open sea around the map, the ripples and the glint on the water, and the soft light over the
+/// land.
 class Shading {
 public:
     explicit Shading(const MapLayers& layers);

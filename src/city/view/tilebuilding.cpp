@@ -74,9 +74,10 @@ void TileView::makeGraphic() {
     buildingGraphic = view->layers.buildingDisplayGroup->addGroup(tile.position());
     PicturePtr picture = view->images.textureBuffer.getTexture(tile.building.name());
     if (tile.building.isPadlock()) {
-        // It stands in the middle of its land area.
-        buildingImage =
-            buildingGraphic->addImage(std::move(picture), {0, -(landAreaSide - 1) * _tileH / 2});
+        // In the middle of its land area, and quiet: dozens are in view at once.
+        buildingImage = buildingGraphic->addImage(
+            std::move(picture), {0, -(landAreaSide - 1) * _tileH / 2}, Vec2{35, 50});
+        buildingImage->fill = Colour::grey(0.85, 0.7);
         return;
     }
 
@@ -180,15 +181,6 @@ void TileView::updateGreying(bool isWarned) {
                   .delay = isWarned ? 500ms : 250ms,
                   .fill = isWarned ? warnedGrey : plain,
                   .onComplete = [this] { isAnimating = false; }});
-    }
-}
-
-void TileView::removeWarning() {
-    overlayGraphic.remove();
-    isGrayed = isAnimating = false;
-    for (const Handle<Shape>& part : paintedParts()) {
-        part->cancelTransitions();
-        part->fill = plain;
     }
 }
 

@@ -11,7 +11,6 @@
 #include "utils/ui/kit.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace varnholt {
 
@@ -163,8 +162,6 @@ void TileView::showBuilding(bool inDepthOrder) {
     buildingGraphic->z = getTileDepth(at.x, at.y, tile.size());
     if (tile.building.isPadlock())
         buildingGraphic->z -= (landAreaSide - 1) * _tileH;
-    if (view->culling.isInFront(at))
-        buildingGraphic->z = std::numeric_limits<double>::max();
     inDepthOrder ? layer.insertByDepth(buildingGraphic) : layer.insert(buildingGraphic);
 
     runEmitters();

@@ -54,15 +54,12 @@ public:
     /// Has ground, water, road, path and props drawn anew before they are next seen or asked for,
     /// so that it costs nothing to call it often.
     void drawBackground();
-    /// Draws the building anew and gives its picture; nothing on an empty tile. It works on (0, 0)
-    /// too. The eye tool passes over an `activeBuilding`.
+    /// Draws the building anew and gives its picture; nothing on an empty tile.
     Handle<Image> drawGraphic();
     /// With a delay the old picture stays that long, whatever is drawn meanwhile.
     void removeGraphic(int delayMs = 0);
     /// Brings the warning bubble and the greying up to date.
     void updateGraphic();
-    /// Takes away the bubble and the grey at once, from a building that is picked up.
-    void removeWarning();
 
     /// Gives the building the look that `buildingsHidden` and `buildingsHidden_Show` ask for.
     void showEyeTool(bool refresh = false);

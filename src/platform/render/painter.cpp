@@ -169,9 +169,10 @@ void Painter::drawQuad(const Quad& corners, const Material& material, const Pain
     if (!shows(boundsOf(corners)))
         return;
     const Picture& picture = material.picture ? *material.picture : *white;
-    const Residence& home = material.effect && material.effect.filter->looksElsewhere
-                                ? textures.alone(picture)
-                                : textures.fitting(picture, magnification(corners, picture), paintsWindow());
+    const Residence& home =
+        material.effect && material.effect.filter->looksElsewhere
+            ? textures.alone(picture)
+            : textures.fitting(picture, magnification(corners, picture), paintsWindow());
     if (home.inked.width == 0)
         return;
 

@@ -1,0 +1,108 @@
+#include "support/densecity.h"
+#include "support/viewstage.h"
+
+#include <gtest/gtest.h>
+
+namespace varnholt::test {
+namespace {
+
+bool isInDepthOrder(const Group& layer) {
+    return std::ranges::is_sorted(layer.children(), {}, [](auto& child) { return child->z; });
+}
+
+struct Culling : testing::Test, ViewStage {
+    Group& world = *layers.masterDisplayGroup;
+
+    /// Against a sweep of the whole map.
+    void expectExactlyTheWindowShown() {
+        const Box window{stats.xMinScreen, stats.yMinScreen, stats.xMaxScreen - stats.xMinScreen,
+                         stats.yMaxScreen - stats.yMinScreen};
+        std::size_t wanted = 0;
+        for (const GridPoint at : wholeMap) {
+            const bool isWanted = city.buildings(at).contentBounds().overlaps(window);
+            ASSERT_EQ(view.tile(at).isVisible(), isWanted) << at.x << "," << at.y;
+            wanted += isWanted;
+        }
+        EXPECT_EQ(layers.display_landDisplayGroup->numChildren(), wanted);
+        EXPECT_TRUE(isInDepthOrder(*layers.display_landDisplayGroup));
+        EXPECT_TRUE(isInDepthOrder(*layers.display_buildingDisplayGroup));
+    }
+    void loadDenseCity() {
+        buildDenseCity(city);
+        stats.myMap = false;  // no warnings, whose fading would keep tiles shown
+    }
+};
+
+TEST_F(Culling, ShowsExactlyWhatIsNearTheScreen) {
+    loadDenseCity();
+    for (const double zoom : {minZoom, defaultZoom, maxZoom}) {
+        lookAt(60, 150, zoom);
+        expectExactlyTheWindowShown();
+        world.x -= 300;
+        world.y += 200;
+        wait(frameTime);
+        expectExactlyTheWindowShown();
+    }
+    EXPECT_FALSE(view.tile(190, 10).isDrawn());
+}
+
+TEST_F(Culling, WaitsForALoadedMapAndForARealMove) {
+    const double before = stats.xMinScreen;
+    world.x += 36;
+    wait(frameTime);
+    EXPECT_EQ(stats.xMinScreen, before);
+
+    world.x += 1;
+    stats.loaded = false;
+    view.preRender(true);
+    EXPECT_EQ(stats.xMinScreen, before);
+    stats.loaded = true;
+    wait(frameTime);
+    EXPECT_NEAR(stats.xMinScreen, before - 37 / defaultZoom, 1e-9);
+    EXPECT_NEAR(stats.miniMapxMinScreen, stats.xMinScreen + 300, 1e-9);
+}
+
+TEST_F(Culling, TheWholeMapTakes21FramesAndIsPutAwayAgain) {
+    loadDenseCity();
+    bool isDone = false;
+    view.fullRender([&] { isDone = true; });
+    wait(20 * frameTime);
+    EXPECT_FALSE(isDone);
+    wait(frameTime);
+    EXPECT_TRUE(isDone);
+    EXPECT_EQ(layers.display_landDisplayGroup->numChildren(), _maxTilesX * _maxTilesY);
+    EXPECT_TRUE(isInDepthOrder(*layers.display_buildingDisplayGroup));
+
+    view.fullRenderEnd();
+    expectExactlyTheWindowShown();
+}
+
+TEST_F(Culling, ClearingTheWorldLeavesNothingBehind) {
+    stats.loaded = false;
+    city.clearWorld();
+    wait(frameTime);
+    const std::size_t bare = display.nodeCount();
+
+    stats.loaded = true;
+    loadDenseCity();
+    lookAt(100, 100);
+    view.highlights.add(100, 100, {});
+    view.tile(100, 100).animate(Burst::Build);
+    view.animateText(100, 100, "late", 100ms);
+    stats.loaded = false;
+    city.clearWorld();
+    wait(500ms);
+    EXPECT_EQ(display.nodeCount(), bare);
+    EXPECT_FALSE(view.highlights.isTileHighlighted(100, 100));
+}
+
+TEST_F(Culling, CentreOnIgnoresASmallShift) {
+    const Vec2 before = world.position();
+    view.centreOn(101, 100);
+    EXPECT_EQ(world.position(), before);
+    view.centreOn(30, 170);
+    EXPECT_EQ(view.screenXYToGrid(kit.screen().centre()), (GridPoint{30, 170}));
+}
+
+}  // namespace
+}  // namespace varnholt::test
