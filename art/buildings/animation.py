@@ -6,7 +6,7 @@ import numpy as np
 
 from common import ASSETS
 from common.pictures import grid_sheet, save_png
-from common.view import Frame, ground_point, AXES
+from common.view import AXES, Frame, ground_point
 
 from .kit.machines import crane
 from .kit.model import UNIT, Model
@@ -85,7 +85,7 @@ def shared_crane(m, z=0):
     return x, y
 
 
-def poses(kind, building, number):
+def _poses(kind, building, number):
     """The moving part of `building` in each frame that the game plays."""
     sheet = SHEETS[SEATS[kind.id][number][0]]
     for step in range(sheet.played):
@@ -98,7 +98,7 @@ def render_sheet(kind, number, render):
     name = SEATS[kind.id][number][0]
     sheet, frame, building = SHEETS[name], seat_frame(kind.id, kind.size, number), kind.build()
     frames = [render(pose, frame, shadow=False, hidden_by=None if name in CRANES else building)
-              for pose in poses(kind, building, number)]
+              for pose in _poses(kind, building, number)]
     for picture in frames:
         alpha = np.asarray(picture)[..., 3]
         if max(alpha[[0, -1]].max(), alpha[:, [0, -1]].max()) > 128:

@@ -44,8 +44,8 @@ def kinds():
         importlib.import_module(f"buildings.recipes.{file.stem}")
     found, seen = [], Counter()
     for spec in json.loads((RESOURCES / "data" / "buildings.json").read_text()):
-        build = _RECIPES.get(spec["name"]) or _RECIPES.get(spec["displayName"])
-        if spec["name"][0] != "t" and build:
+        if spec["name"][0] != "t":
+            build = _RECIPES.get(spec["name"]) or _RECIPES[spec["displayName"]]
             found.append(Kind(spec["name"], spec["displayName"], spec["type"], spec["width"] // 100,
                               "emitter" in spec, build, seen[build]))
             seen[build] += 1

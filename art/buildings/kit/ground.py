@@ -14,38 +14,43 @@ from .walls import RUBBLE, block, mass
 
 DIRT = rgb(0xC2A068)
 COBBLE = rgb(0xBDB3A0)
-LAWN = rgb(0x7FAE45)
+LAWN = rgb(0x74A63E)
 ROCK = rgb(0x9A9388)
+_SNOW_LINE = 15
 _CELL = 0.5
 
 
-def blob(m, x, y, width, depth, z, colour, squareness=0.55, material=0):
-    """A flat patch with a wandering edge; returns its outline."""
+def blob(m, x, y, width, depth, z, colour, power=4, material=0):
+    """A patch with a wandering edge, round at `power` 2, squarer above. Returns its outline."""
     phase = m.between(0, 6)
     outline = []
-    for angle in steps(0, 2 * pi, 49)[1:]:
-        wander = 0.96 + 0.025 * sin(5 * angle + phase) + m.spread(0.015)
-        u, v = (np.sign(value) * abs(value) ** squareness * wander for value in (cos(angle), sin(angle)))
-        outline.append((x + u * width / 2, y + v * depth / 2))
+    for angle in steps(0, 2 * pi, 41 + round(width * 2))[1:]:
+        wander = 1 - (0.4 + 0.25 * sin(7 * angle + phase) + m.spread(0.15)) / width
+        reach = wander * (abs(cos(angle))**power + abs(sin(angle))**power)**(-1 / power) / 2
+        outline.append((x + cos(angle) * reach * width, y + sin(angle) * reach * depth))
     m.polygon([(*point, z) for point in outline], colour, material)
     return outline
 
 
 def dirt(m, colour=DIRT):
     """Trodden earth over the whole plot."""
-    blob(m, 0, 0, 2 * m.half, 2 * m.half, 0.02, mix(colour, GRASS, 0.45), 0.3)
-    for x, y in blob(m, 0, 0, 2 * m.half - 0.7, 2 * m.half - 0.7, 0.04, colour, 0.38):
-        if m.random.random() < 0.4:
-            tuft(m, x, y, mix(LEAF, LIME, m.random.random()), 0.5)
-    for _ in range(round(m.half ** 2 * 0.9)):
-        m.ball(m.spread(m.half - 1), m.spread(m.half - 1), 0.03, m.between(0.08, 0.2),
-               m.vary(mix(colour, STONE, 0.5), 0.2), (1, 1, 0.6), 4, rough=0.2)
+    width = 2 * m.half
+    blob(m, 0, 0, width, width, 0.02, mix(colour, GRASS, 0.45), m.half * 2)
+    for x, y in blob(m, 0, 0, width - 0.7, width - 0.7, 0.03, colour, m.half * 1.5):
+        if m.random.random() < 0.6:
+            tuft(m, x, y, mix(LEAF, LIME, m.random.random()), m.between(0.4, 0.8))
+    for i in range(round(m.half**2 / 7)):
+        blob(m, m.spread(m.half - 2.6), m.spread(m.half - 2.6), m.between(2, 4.4),
+             m.between(2, 4.4), 0.035 + i * 0.0008, m.vary(colour, 0.07), 2)
+    for _ in range(round(m.half**2 * 1.3)):
+        m.ball(m.spread(m.half - 1.2), m.spread(m.half - 1.2), 0.05, m.between(0.08, 0.24),
+               m.vary(mix(colour, STONE, 0.4), 0.25), (1, 1, 0.6), 4, rough=0.2)
 
 
 def lawn(m, colour=LAWN):
-    blob(m, 0, 0, 2 * m.half, 2 * m.half, 0.02, colour, 0.25)
-    for _ in range(round(m.half ** 2 * 1.2)):
-        tuft(m, m.spread(m.half - 0.7), m.spread(m.half - 0.7), mix(colour, LIME, 0.6), 0.35)
+    blob(m, 0, 0, 2 * m.half, 2 * m.half, 0.02, colour, m.half * 2.5)
+    for _ in range(round(m.half**2 * 1.2)):
+        tuft(m, m.spread(m.half - 0.8), m.spread(m.half - 0.8), mix(colour, LIME, 0.6), 0.26)
 
 
 def paving(m, x, y, width, depth, colour=COBBLE, stone=0.9, z=0.05, second=None):
@@ -68,20 +73,21 @@ def cobbles(m, colour=COBBLE, stone=0.9, second=None):
     paving(m, 0, 0, 2 * m.half - 0.2, 2 * m.half - 0.2, colour, stone, second=second)
 
 
-def plaza(m, colour=rgb(0xDDD0B4)):
+def plaza(m, colour=rgb(0xD2C3A4)):
     cobbles(m, colour, 1.5, shade(colour, 0.92))
 
 
 def walk(m, x, y, width, depth, colour=rgb(0xD9C9A6)):
     """A paved way, which is kept clear."""
-    paving(m, x, y, width, depth, colour, z=m.between(0.12, 0.17))
+    paving(m, x, y, width, depth, colour, z=m.between(0.16, 0.2))
     m.keep_clear(x, y, width, depth)
 
 
 def stepping_stones(m, x, y):
     """From (x, y) to the front of the plot."""
     for place in np.arange(y, 0.4 - m.half, -0.95):
-        m.ball(x + m.spread(0.15), place, 0.04, 0.5, m.vary(COBBLE), (1.2, 0.85, 0.2), 6, rough=0.12)
+        m.ball(x + m.spread(0.15), place, 0.04, 0.5, m.vary(COBBLE), (1.2, 0.85, 0.2), 6,
+               rough=0.12)
         m.keep_clear(x, place, 1.2, 1)
 
 
@@ -152,41 +158,60 @@ def rock(m, radius=0.7, colour=ROCK, tall=0.8):
 def heap(m, radius=1.3, colour=DARKSTONE, glints=None):
     m.cylinder(0, 0, 0, radius, radius * 0.8, shade(colour, 0.85), 0.1)
     for i in range(round(radius * radius * 26)):
-        out, angle = m.random.random() ** 0.5, m.between(0, 2 * pi)
+        out, angle = m.random.random()**0.5, m.between(0, 2 * pi)
         bright = glints and i % 3 == 0
         m.ball(radius * out * cos(angle), radius * out * sin(angle), radius * 0.8 * (1 - out),
                m.between(0.17, 0.3), m.vary(glints if bright else colour, 0.15), sides=4,
                material=SHINY if bright else 0, rough=0.2)
 
 
+def _peak(m, x, y, radius, height, colour, top, veins):
+    """One faceted mass of rock. Turf lies on its level facets, or snow on its high ones."""
+    count, rows = round(radius * 2.2) + 6, round(height / 1.5) + 2
+    ridges = [m.between(0.8, 1.12) for _ in range(count)]
+    rings = []
+    for row in range(rows + 1):
+        t = row / rows
+        width = radius * ((1 - t)**0.9 if top == WHITE else (1 - t**1.7)**0.75)
+        rings.append([(x + u * width * ridge + m.spread(0.3), y + v * width * ridge + m.spread(0.3),
+                       height * t + m.spread(0.55) - 0.5)
+                      for (u, v), ridge in zip(circle(1, count), ridges)])
+    rings[-1] = [(x, y, height - 0.7)] * count
+    for low, high in zip(rings, rings[1:]):
+        stratum = m.vary(colour, 0.07)
+        for i in range(count):
+            for facet in ((low[i - 1], low[i], high[i]), (low[i - 1], high[i], high[i - 1])):
+                points = np.array(facet)
+                normal, middle = np.cross(*(points[1:] - points[0])), points.mean(0)
+                if not normal.any():
+                    continue
+                level = normal[2] / np.linalg.norm(normal)
+                covered = middle[2] > _SNOW_LINE - level * 5 if top == WHITE else level > 0.74
+                m.polygon(facet, m.vary(top if top and covered else stratum, 0.05))
+                chance = m.random.random()
+                if top == LAWN and covered and chance < 0.3:
+                    (bush if chance < 0.06 else tuft)(m, *middle[:2], z=middle[2] - 0.1)
+                elif veins and not covered and chance < 0.1:
+                    m.ball(*middle, m.between(0.25, 0.55), veins, sides=5, material=SHINY,
+                           rough=0.25)
+
+
 @part
 def crag(m, radius, height, colour=ROCK, top=LAWN, veins=None):
-    """A stack of weathered columns of rock, highest at its middle and capped with turf or snow."""
-    places = [(0, 0, 1)] + [(x, y, share) for ring, count, share in
-                            ((0.3, 5, 0.8), (0.55, 9, 0.52), (0.76, 13, 0.24))
-                            for x, y in circle(radius * ring, count, m.between(0, 40))]
-    for x, y, share in places:
-        size, tall = radius * m.between(0.2, 0.27) * (0.85 + share * 0.5), height * share * m.between(0.8, 1.1)
-        outline = [(u * m.between(0.85, 1.1), v * m.between(0.85, 1.1))
-                   for u, v in circle(size, 7, m.between(0, 50))]
-        levels = steps(0, 1, max(2, round(tall / 1.8) + 1))
-        for low, high in zip(levels, levels[1:]):
-            rings = [[(x + u * (1.1 - 0.35 * t) * bulge + m.spread(0.15),
-                       y + v * (1.1 - 0.35 * t) * bulge + m.spread(0.15), tall * t + m.spread(0.2))
-                      for u, v in outline]
-                     for t, bulge in ((low - 0.03, 0.95), (high * 0.8 + low * 0.2, 1.03), (high, 0.88))]
-            m.loft(rings, m.vary(colour, 0.1))
-        if top and (share > 0.7 or top != WHITE):
-            m.ball(x, y, tall, size * 0.72, m.vary(top, 0.05), (1, 1, 0.3 + 0.6 * (top == WHITE)), rough=0.08)
-        for u, v in outline if veins else ():
-            m.ball(x + u * 0.95, y + v * 0.95, tall * m.between(0.3, 0.8), 0.36, veins, sides=4,
-                   material=SHINY, rough=0.3)
+    """A rocky hill with shoulders, and boulders at its foot. `top` is LAWN, WHITE or None."""
+    _peak(m, 0, 0, radius * 0.68, height, colour, top, veins)
+    for x, y in circle(radius * 0.52, 6, m.between(0, 60)):
+        _peak(m, x, y, radius * m.between(0.36, 0.46), height * m.between(0.36, 0.68), colour, top,
+              veins)
+    for x, y in circle(radius * 0.86, 13, m.between(0, 30)):
+        rock(m, x, y, radius * m.between(0.07, 0.16), colour, 1)
 
 
 def pond(m, x, y, width, depth, colour=WATER):
-    for u, v in blob(m, x, y, width, depth, 0.2, shade(colour, 1.15), 0.85, SHINY)[::1 + (width < 7)]:
+    for u, v in blob(m, x, y, width, depth, 0.2, shade(colour, 1.15), 2.4,
+                     SHINY)[::1 + (width < 7)]:
         rock(m, u, v, m.between(0.3, 0.5))
-    blob(m, x, y, width * 0.7, depth * 0.7, 0.21, colour, 1, SHINY)
+    blob(m, x, y, width * 0.7, depth * 0.7, 0.21, colour, 2, SHINY)
     _ripples(m, x, y, width * 0.3, depth * 0.3, 0.22, colour)
     m.keep_clear(x, y, width * 0.9, depth * 0.9)
 
@@ -205,7 +230,9 @@ def pool(m, width, depth, colour=WATER, rim=MARBLE, height=0.6):
         for x in bays(length, count):
             m.box(x + 0.25, 0, 0, length / count, 0.5, height, m.vary(rim, 0.05), 0.08)
     m.box(0, 0, 0, width, depth, height - 0.2, colour, material=SHINY)
-    _ripples(m, 0, 0, width * 0.38, depth * 0.38, height - 0.19, colour)
+    if colour[2] > colour[0] + 0.1:  # water, not soil or darkness
+        _ripples(m, 0, 0, width * 0.38, depth * 0.38, height - 0.19, colour)
+    m.keep_clear(0, 0, width, depth)
 
 
 @part
@@ -228,8 +255,10 @@ def deck(m, x, y, width, depth, z=1.2, colour=PLANK):
               m.vary(shade(colour, 0.92), 0.1))
     m.box(x, y, z - 0.5, width - 0.2, depth - 0.3, 0.29, TIMBER)
     for side in (-1, 1):
-        piles = [(u, side * (depth / 2 - 0.2)) for u in steps(0.3 - width / 2, width / 2 - 0.3, round(width / 3) + 1)]
-        piles += [(side * (width / 2 - 0.3), v) for v in steps(-depth / 2, depth / 2, round(depth / 3) + 1)[1:-1]]
+        piles = [(u, side * (depth / 2 - 0.2)) for u in steps(0.3 - width / 2, width / 2 - 0.3,
+                                                              round(width / 3) + 1)]
+        piles += [(side * (width / 2 - 0.3), v) for v in steps(-depth / 2, depth / 2,
+                                                               round(depth / 3) + 1)[1:-1]]
         for u, v in piles:
             m.cylinder(x + u, y + v, 0, 0.3, z + m.between(0.3, 0.5), m.vary(TIMBER, 0.15), sides=8)
 
@@ -270,7 +299,7 @@ def clutter(m, *things, count=None, room=0.8):
             return
         x, y, _ = spots[0]
         things[number % len(things)](m, x, y, turn=m.spread(30))
-        spots = [spot for spot in spots if (spot[0] - x) ** 2 + (spot[1] - y) ** 2 > (1.9 * room) ** 2]
+        spots = [spot for spot in spots if (spot[0] - x)**2 + (spot[1] - y)**2 > (1.9 * room)**2]
 
 
 def greenery(m, amount=1):

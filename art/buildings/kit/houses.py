@@ -24,7 +24,8 @@ def _storey(m, width, depth, height, wall, entry, door_bay, windows, shutters):
             door_x = 0 if door_bay is None else places[door_bay]
             entry(m, door_x, 0, wall)
         for x in places:
-            if not windows or door_x is not None and abs(x - door_x) < (1.5 if entry is door else 2.3):
+            if not windows or door_x is not None and abs(x -
+                                                         door_x) < (1.5 if entry is door else 2.3):
                 continue
             if windows is window:
                 window(m, x, 0, wall, shutters if wall.kind != "frame" else None,
@@ -46,11 +47,13 @@ def dormer(m, roof=TILES, wall=FRAMED):
 def _stepped_gable(m, width, rise, wall):
     count = max(3, round(width / 1.6))
     for i in range(count):
-        mass(m, 0, 0, width * (1 - i / count) + 0.2, 0.6, (rise + 0.6) / count, wall,
+        mass(m, 0, 0,
+             width * (1 - i / count) + 0.2, 0.6, (rise + 0.6) / count, wall,
              z=i * (rise + 0.6) / count)
         for side in (-1, 1):
-            m.box(side * (width * (1 - (i + 0.5) / count) / 2 + 0.1), 0, (i + 1) * (rise + 0.6) / count,
-                  width / count / 2 + 0.3, 0.95, 0.2 + side * 0.01, wall.trim, 0.05)
+            m.box(side * (width * (1 - (i + 0.5) / count) / 2 + 0.1), 0,
+                  (i + 1) * (rise + 0.6) / count, width / count / 2 + 0.3, 0.95, 0.2 + side * 0.01,
+                  wall.trim, 0.05)
     arched_window(m, 0, -0.3, wall, 1.3, z=0.5)
 
 
@@ -72,7 +75,8 @@ def _roof(m, width, depth, rise, roof, wall, shape, attic):
     else:
         along, across, turn = (width, depth, 0) if shape == EAVES else (depth, width, -90)
         with m.at(turn=turn):
-            gable_roof(m, 0, 0, along, across, rise, roof, wall, GAMBREL if shape == BARN else FLARED)
+            gable_roof(m, 0, 0, along, across, rise, roof, wall,
+                       GAMBREL if shape == BARN else FLARED)
             for side, _ in sides(m, along, across):
                 if side % 2 and attic and rise > 2.6:
                     window(m, 0, 0, wall, z=0.45, s=min(1, rise / 4.2))
@@ -101,14 +105,16 @@ def house(m, width, depth, walls, roof=TILES, shape=EAVES, *, storey=STOREY, ris
                     shutters)
         z += storey
     span = depth if shape == EAVES else min(width, depth) if shape in (HIP, PAGODA) else width
-    rise = rise or {MANSARD: 2.8, FLAT: 0.4, KEEP: 0.4}.get(shape, min(span * 0.6 + 0.6, span * 0.3 + 3))
+    rise = rise or {MANSARD: 2.8, FLAT: 0.4, KEEP: 0.4}.get(shape,
+                                                            min(span * 0.6 + 0.6, span * 0.3 + 3))
     with m.at(z=z):
         _roof(m, width, depth, rise, roof, walls[-1], shape, windows is window)
         ridge_along_y = shape in (GABLE, BARN, STEPPED) or shape != EAVES and depth > width
         along, across = (depth, width) if ridge_along_y else (width, depth)
         with m.at(turn=90 * ridge_along_y):
             for x in bays(along - (across * 0.5 if shape == HIP else 0.6), dormers):
-                dormer(m, x, (0.1 if shape == MANSARD else 0.55) - across / 2, roof, walls[-1], z=0.4)
+                dormer(m, x, (0.1 if shape == MANSARD else 0.55) - across / 2, roof, walls[-1],
+                       z=0.4)
             if stack:
                 inset = across * 0.35 if shape == HIP else 1
                 chimney(m, stack * (along / 2 - inset), 0.7, rise * 0.6 + 0.5,
@@ -124,7 +130,8 @@ def shed(m, width, depth, roof=SHINGLES, height=3, shape=EAVES):
         for y in (0.2 - depth / 2, depth / 2 - 0.2):
             m.box(x, y, 0, 0.38, 0.38, height, m.vary(TIMBER))
             m.box(x, y, 0, 0.6, 0.6, 0.35, STONE, 0.08)
-            m.beam((x, y, height - 1), (x + (0.9 if x < 0 else -0.9), y, height - 0.1), 0.22, TIMBER)
+            m.beam((x, y, height - 1), (x + (0.9 if x < 0 else -0.9), y, height - 0.1), 0.22,
+                   TIMBER)
     for y in (0.2 - depth / 2, depth / 2 - 0.2):
         m.box(0, y, height - 0.3, width, 0.3, 0.31, TIMBER)
     if shape == FLAT:
@@ -151,8 +158,8 @@ def banner(m, colour=RED, length=2.6):
     m.prism([(x, -0.3, z) for x, z in ((-0.55, 0), (-0.55, 0.5 - length), (0, -length),
                                        (0.55, 0.5 - length), (0.55, 0))], (0, -0.06, 0), colour)
     m.box(0, -0.36, -0.05, 1.45, 0.16, 0.16, GOLD)
-    m.polygon([(x, -0.38, z - length * 0.42) for x, z in ((-0.32, 0), (0, -0.5), (0.32, 0), (0, 0.5))],
-              GOLD)
+    m.polygon([(x, -0.38, z - length * 0.42)
+               for x, z in ((-0.32, 0), (0, -0.5), (0.32, 0), (0, 0.5))], GOLD)
 
 
 def around(m, radius, count, start=0, z=0):
@@ -184,8 +191,9 @@ def drum(m, radius, height, wall=RUBBLE, top=None):
         m.tube([(x, y, 0), (x1, y1, height)], 0.28 if staves else 0.17,
                m.vary(wall.colour if staves else wall.trim, 0.13), 4)
     for share in steps(0.04, 0.94, max(2, round(height / STOREY) + 1)):
-        m.cylinder(0, 0, height * share - 0.1, radius + (top - radius) * share + (0.3 if staves else 0.14),
-                   0.28, wall.trim, sides=24)
+        m.cylinder(0, 0, height * share - 0.1,
+                   radius + (top - radius) * share + (0.3 if staves else 0.14), 0.28, wall.trim,
+                   sides=24)
 
 
 @part
@@ -194,8 +202,11 @@ def tower(m, radius, height, wall=RUBBLE, roof=BLUE_TILES, pennant=None, *, rise
     """A round tower. `roof` is a Roof, the colour of a dome, or None for battlements."""
     drum(m, 0, 0, radius, height, wall)
     m.cylinder(0, 0, 0, radius + 0.3, 0.5, shade(wall.colour, 0.85), radius + 0.15, 20)
-    for level, z in enumerate(steps(height - 2.4, 3, max(1, round((height - 2) / 3.4))) if height > 6
-                              else [height - 2.2] if height > 2.5 else []):
+    for level, z in enumerate(
+            steps(height -
+                  2.4, 3, max(1, round((height - 2) /
+                                       3.4))) if height > 6 else [height -
+                                                                  2.2] if height > 2.5 else []):
         for _ in around(m, radius, 4 if radius < 3.4 else 8, 15 + level % 2 * 30, z):
             if windows:
                 windows(m, 0, 0, wall, s=min(1, radius / 1.6))
@@ -215,14 +226,16 @@ def tower(m, radius, height, wall=RUBBLE, roof=BLUE_TILES, pennant=None, *, rise
         cone_roof(m, 0, 0, radius + 0.7, rise, roof, profile, z=height - 0.05)
         finial(m, 0, 0, z=height + rise - 0.15, s=0.75)
     else:
-        dome(m, 0, 0, radius + 0.1, roof, DOMED if profile is FLARED else profile, rise, z=height + 0.2)
+        dome(m, 0, 0, radius + 0.1, roof, DOMED if profile is FLARED else profile, rise,
+             z=height + 0.2)
     if pennant:
         flag(m, 0, 0, pennant, 4 if roof is None else 2.4, z=height + (rise or radius))
 
 
 @part
 def bell(m):
-    m.lathe(0, 0, 0, [(0.7, 0), (0.5, 0.3), (0.4, 0.9), (0.1, 1.2), (0.08, 1.8)], GOLD, material=SHINY)
+    m.lathe(0, 0, 0, [(0.7, 0), (0.5, 0.3), (0.4, 0.9), (0.1, 1.2), (0.08, 1.8)], GOLD,
+            material=SHINY)
 
 
 @part
@@ -275,7 +288,8 @@ def column(m, height=4, colour=WHITE, radius=0.38):
 def stairs(m, width, count=3, colour=STONE, riser=0.32):
     """Climbs towards +y and ends at y = 0."""
     for i in range(count):
-        m.box(0, -(count - i) * 0.25, i * riser, width, (count - i) * 0.5, riser, m.vary(colour, 0.04), 0.05)
+        m.box(0, -(count - i) * 0.25, i * riser, width, (count - i) * 0.5, riser,
+              m.vary(colour, 0.04), 0.05)
 
 
 @part
@@ -290,11 +304,12 @@ def podium(m, width, depth, count=3, colour=STONE):
 def portico(m, width, depth=2.5, height=5, roof=TILES, colour=WHITE):
     """Columns under a pediment that faces the front."""
     m.box(0, 0, 0, width + 0.4, depth + 0.4, 0.36, STONE, 0.08)
-    for x in steps(0.5 - width / 2, width / 2 - 0.5, max(1, round(width / 3.8)) * 2 + (width > 4.5) * 2):
-        column(m, x, 0.5 - depth / 2, height - 0.36, colour, 0.26 + height * 0.025, z=0.36)
+    radius = 0.24 + height * 0.025
+    for x in steps(0.5 - width / 2, width / 2 - 0.5, max(1, round(width / radius / 8.5)) * 2):
+        column(m, x, 0.5 - depth / 2, height - 0.36, colour, radius, z=0.36)
     m.box(0, 0, height, width, depth, 0.7, colour, 0.06)
-    gable_roof(m, 0, 0.8, depth + 1.6, width, width * 0.27, roof, STUCCO(colour, colour), PLAIN, 0.3,
-               z=height + 0.7, turn=90)
+    gable_roof(m, 0, 0.8, depth + 1.6, width, width * 0.27, roof, STUCCO(colour, colour), PLAIN,
+               0.3, z=height + 0.7, turn=90)
     with m.at(0, -depth / 2, height + 0.7 + width * 0.09):
         disc(m, width * 0.06, -0.15, GOLD, SHINY)
     m.keep_clear(0, -depth, width * 0.6, depth + 2)
@@ -313,7 +328,8 @@ def arcade(m, length, height, wall=SANDY, count=1, thickness=1.2, pier=0.9):
             for (x0, y, z0), (x1, _, z1) in zip(curve, curve[1:]):
                 m.prism([(x0, y, z0), (x0, y, height), (x1, y, height), (x1, y, z1)],
                         (0, thickness, 0), m.vary(wall.colour, 0.06))
-                m.beam((x0, 0, z0), (x1, 0, z1), thickness + 0.3 + m.spread(0.04), m.vary(wall.trim), 0.4)
+                m.beam((x0, 0, z0), (x1, 0, z1), thickness + 0.3 + m.spread(0.04),
+                       m.vary(wall.trim), 0.4)
     m.box(0, 0, height, length + 0.3, thickness + 0.45, 0.32 + m.spread(0.02), wall.trim, 0.07)
 
 

@@ -6,9 +6,11 @@ from common.palette import *
 
 from .figures import horse
 from .ground import heap
-from .model import bays, circle, corners, part, steps
-from .props import *
-from .trades import EMBER, ore_cart
+from .houses import flag
+from .model import bays, circle, part, steps
+from .ornaments import BUNTING, CANVAS, striped_cone
+from .props import barrel, crate, log, wheel
+from .trades import ore_cart
 from .walls import disc
 
 ROPE = rgb(0xD8C090)
@@ -40,13 +42,14 @@ def mill_wheel(m, t=0, radius=3.5, width=1.3, spokes=6):
         for y in (-width / 2, width / 2):
             for i in range(spokes * 3):
                 with m.at(0, y, 0, pitch=120 * i / spokes):
-                    m.box(0, 0, radius * 0.82, radius * 2.1 / spokes, 0.2 + i % 3 * 0.02, radius * 0.14,
-                          shade(WOOD, 0.85 + i % 3 * 0.09))
+                    m.box(0, 0, radius * 0.82, radius * 2.1 / spokes, 0.2 + i % 3 * 0.02,
+                          radius * 0.14, shade(WOOD, 0.85 + i % 3 * 0.09))
                     if i % 3 == 0:
                         m.box(0, 0, 0, 0.16 + radius * 0.04, 0.28, radius * 0.9, TIMBER)
                     if y < 0:
                         m.box(0, width / 2, radius * 0.8, 0.13, width + 0.1, radius * 0.24, PLANK)
-        m.tube([(0, -width / 2 - 0.4, 0), (0, width / 2 + 0.9, 0)], 0.2 + radius * 0.06, IRON, spokes)
+        m.tube([(0, -width / 2 - 0.4, 0), (0, width / 2 + 0.9, 0)], 0.2 + radius * 0.06, IRON,
+               spokes)
 
 
 @part
@@ -59,7 +62,8 @@ def gear(m, turned=0, radius=2, colour=GOLD):
                 m.box(0, 0, radius - 0.9, 1.55, 0.5 + i % 2 * 0.02, 0.6, colour, material=SHINY)
                 m.box(0, 0, radius - 0.35, 0.8, 0.46, 0.68, colour, taper=0.65, material=SHINY)
                 if i % 2 == 0:
-                    m.box(0, 0, 0, 0.36, 0.3 + i * 0.003, radius - 0.6, shade(colour, 0.85), material=SHINY)
+                    m.box(0, 0, 0, 0.36, 0.3 + i * 0.003, radius - 0.6, shade(colour, 0.85),
+                          material=SHINY)
         m.tube([(0, -0.5, 0), (0, 0.9, 0)], 0.3 + radius * 0.08, IRON, 12)
 
 
@@ -69,12 +73,12 @@ def crane(m, t=0, height=6.5, reach=4, swing=(-90, 0), load=crate):
     m.cylinder(0, 0, 0, 1.25, 0.5, DARKSTONE, sides=14)
     with m.at(z=0.5, turn=swing[0] + (swing[1] - swing[0]) * eased(t * 2 - 0.5)):
         m.cylinder(0, 0, 0, 1.1, 0.25, WOOD, sides=14)
-        m.box(0, 0, 0, 0.55, 0.55, height - 1, TIMBER)
-        m.beam((-1.6, 0, height - 2.2), (reach, 0, height), 0.42, WOOD)
+        m.box(0, 0, 0, 0.6, 0.6, height - 1, PLANK)
+        m.beam((-1.6, 0, height - 2.2), (reach, 0, height), 0.46, RED)
         m.beam((0, 0, 1.4), (reach * 0.62, 0, height - 0.7), 0.3, WOOD)
         m.tube([(-1.5, 0, height - 2.2), (-0.8, 0, 0.3)], 0.07, ROPE, 4)
         m.box(-1.4, 0, height - 3.2, 0.9, 0.9, 0.9, STONE, 0.1)
-        wheel(m, 0, -0.5, 0.9, PLANK, z=1.5)
+        wheel(m, 0, -0.5, 0.9, TIMBER, z=1.5)
         wheel(m, reach, 0, 0.35, IRON, z=height)
         lift = 2.4 * min(eased(t * 4), eased(4 - t * 4))
         m.tube([(reach, 0, height), (reach, 0, lift + 0.6)], 0.06, ROPE, 4)
@@ -192,8 +196,9 @@ def edge_runners(m, t):
 
 @part
 def stamps(m, t):
+    """The game plays this sheet backwards."""
     for i, x in enumerate(bays(5.5, 5)):
-        phase = (t * 2 + i * 0.4) % 1
+        phase = (-t * 2 + i * 0.4) % 1
         with m.at(x, 0, 1.3 * min(phase / 0.75, (1 - phase) / 0.25)):
             m.box(0, 0, 0, 0.45, 0.45, 5, PLANK)
             m.box(0, 0, 0, 0.8, 0.8, 1, STEEL, 0.08, material=SHINY)
@@ -209,7 +214,7 @@ def throwing_arm(m, t):
     """A trebuchet's arm about its axle, which lies along y."""
     angle = -38 + 112 * eased(t)
     with m.at(pitch=angle):
-        m.beam((3, 0, 0), (-8.5, 0, 0), 0.6, PLANK)
+        m.beam((3, 0, 0), (-8.5, 0, 0), 0.6, RED)
         for x in (-6, -3, 0, 2):
             m.box(x, 0, -0.35, 0.25, 0.7, 0.7, IRON)
         m.tube([(-8.4, 0, 0), (-9.6, 0, -0.5)], 0.07, ROPE, 4)
@@ -254,6 +259,7 @@ def carousel(m, radius=3.6, colour=RED):
     for i in range(7):
         with m.at(turn=i * 360 / 7):
             m.cylinder(radius - 0.9, 0, 0, 0.07, 4.5, GOLD, sides=5)
-            horse(m, radius - 0.9, 0, (WHITE, PINK, YELLOW)[i % 3], colour, z=0.7 + i % 2 * 0.4, s=0.7)
+            horse(m, radius - 0.9, 0, (WHITE, PINK, YELLOW)[i % 3], colour, z=0.7 + i % 2 * 0.4,
+                  s=0.7)
     striped_cone(m, 0, 0, radius + 0.3, 2.6, colour, skirt=0.55, z=4.6)
     flag(m, 0, 0, GOLD, 1.8, z=7)

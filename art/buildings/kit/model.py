@@ -31,6 +31,10 @@ class Model(Mesh):
     def spread(self, reach):
         return self.random.uniform(-reach, reach)
 
+    @property
+    def scale(self):
+        return float(np.linalg.norm(self.matrix[:3, 0])) / UNIT
+
     def world(self, x, y, z):
         return (self.matrix @ (x, y, z, 1))[:3]
 

@@ -16,29 +16,30 @@ def leaf(m, point, normal, size, colour, material=MATTE):
     """A sprig: a low, skewed pyramid that catches the light on one side."""
     x, y, z = point
     nx, ny, nz = (value + m.spread(0.45) for value in normal)
-    level = (nx * nx + ny * ny) ** 0.5 + 1e-6
+    level = (nx * nx + ny * ny)**0.5 + 1e-6
     a, b = (-ny / level, nx / level, 0), (-nz * nx / level, -nz * ny / level, level)
     start = m.between(0, pi)
     rim = [(size * cos(start + i * pi / 2), size * sin(start + i * pi / 2)) for i in range(4)]
-    m.add([(x + a[0] * u + b[0] * v, y + a[1] * u + b[1] * v, z + b[2] * v) for u, v in rim]
-          + [(x + nx * size * 0.45, y + ny * size * 0.45, z + nz * size * 0.45)], _LEAF_FACES,
-          colour, material)
+    m.add([(x + a[0] * u + b[0] * v, y + a[1] * u + b[1] * v, z + b[2] * v)
+           for u, v in rim] + [(x + nx * size * 0.45, y + ny * size * 0.45, z + nz * size * 0.45)],
+          _LEAF_FACES, colour, material)
 
 
 def _direction(m):
     up, angle = m.between(-0.55, 1), m.between(0, 2 * pi)
-    level = (1 - up * up) ** 0.5
+    level = (1 - up * up)**0.5
     return level * cos(angle), level * sin(angle), up
 
 
 def foliage(m, x, y, z, radius, colour=LEAF, fruit=None, tall=1, grain=0.33):
+    grain *= min(1, 1 / m.scale)**0.8  # a big tree has more leaves, not bigger ones
     m.ball(x, y, z, radius * 0.92, shade(colour, 0.72), (1, 1, tall))
-    for i in range(round(radius * radius * tall * 9 / grain ** 2 * 0.8) + 8):
+    for i in range(round(radius * radius * tall * 9 / grain**2 * 0.8) + 8):
         dx, dy, dz = _direction(m)
         if not m.sees(dx, dy, dz, 0.3):
             continue
         point = x + dx * radius, y + dy * radius, z + dz * radius * tall
-        if fruit and i % 9 == 0:
+        if fruit and i % (9 if radius > 0.8 else 4) == 0:
             m.ball(point[0] + dx * 0.12, point[1] + dy * 0.12, point[2] + 0.05, grain * 0.62,
                    m.vary(fruit), sides=6)
         else:
@@ -137,7 +138,7 @@ def hedge(m, path, height=1.1, width=0.9, blossom=None):
 def ivy(m, height=4, blossom=None):
     """Climbs a wall."""
     for _ in range(round(height * 26)):
-        z = height * m.random.random() ** 1.3
+        z = height * m.random.random()**1.3
         x = m.spread(0.9 - 0.55 * z / height) + 0.35 * sin(z * 1.6)
         colour = blossom if blossom and m.random.random() < 0.3 else LEAF
         leaf(m, (x, -0.3, z), (0, -1, 0.4), 0.24, m.vary(colour, 0.18))
@@ -221,10 +222,11 @@ def plant_rows(m, plant, x, y, width, depth, gap=1.3, spacing=1):
     """Ridged soil with a plant every `spacing` along x."""
     m.box(x, y, 0, width + 0.4, depth + 0.3, 0.16, SOIL, 0.06)
     for row in bays(depth, max(1, round(depth / gap))):
-        m.tube([(x + i, y + row + m.spread(0.05), 0.08) for i in steps(-width / 2, width / 2, 8)], 0.34,
-               m.vary(rgb(0x86603A)))
+        m.tube([(x + i, y + row + m.spread(0.05), 0.08) for i in steps(-width / 2, width / 2, 8)],
+               0.34, m.vary(rgb(0x86603A)))
         for place in bays(width, max(1, round(width / spacing))):
-            plant(m, x + place + m.spread(0.1), y + row + m.spread(0.1), z=0.25, s=m.between(0.88, 1.1))
+            plant(m, x + place + m.spread(0.1), y + row + m.spread(0.1), z=0.25,
+                  s=m.between(0.88, 1.1))
     m.keep_clear(x, y, width, depth)
 
 

@@ -49,8 +49,9 @@ def _levels(profile, run, rise, course):
     way_in, way_up = np.array(profile).T
     lengths = np.append(0, np.cumsum(np.hypot(np.diff(way_in) * run, np.diff(way_up) * rise)))
     marks = np.linspace(0, lengths[-1], max(2, round(lengths[-1] / course)) + 1)
-    return list(zip(np.interp(marks, lengths, way_in).tolist(),
-                    np.interp(marks, lengths, way_up).tolist()))
+    return list(
+        zip(np.interp(marks, lengths, way_in).tolist(),
+            np.interp(marks, lengths, way_up).tolist()))
 
 
 def _tile(m, roof, low, high, normal, tone):
@@ -68,10 +69,16 @@ def _tile(m, roof, low, high, normal, tone):
                 uz + (az + (bz - az) * across - uz) * down + nz * out)
 
     left, right, shoulder = 0.03 + roof.cut, 0.97 - roof.cut, drop - roof.cut
-    m.add([point(0.03, 0, 0.02), point(0.03, shoulder, lift * shoulder), point(left, drop, lift),
-           point(right, drop, lift), point(0.97, shoulder, lift * shoulder), point(0.97, 0, 0.02),
-           point(left, drop, -0.05), point(right, drop, -0.05)], _TILE,
-          m.vary(shade(roof.colour, tone), roof.stray))
+    m.add([
+        point(0.03, 0, 0.02),
+        point(0.03, shoulder, lift * shoulder),
+        point(left, drop, lift),
+        point(right, drop, lift),
+        point(0.97, shoulder, lift * shoulder),
+        point(0.97, 0, 0.02),
+        point(left, drop, -0.05),
+        point(right, drop, -0.05)
+    ], _TILE, m.vary(shade(roof.colour, tone), roof.stray))
 
 
 def slope(m, roof, eave, ridge, run, rise, profile=FLARED):
@@ -86,7 +93,8 @@ def slope(m, roof, eave, ridge, run, rise, profile=FLARED):
         if not m.sees(*normal, slack=0.25):
             continue
         count = max(1, round(2 * half / roof.width))
-        edges = [-half, *bays(2 * half, count), half] if number % 2 else steps(-half, half, count + 1)
+        edges = [-half, *bays(2 * half, count), half] if number % 2 else steps(
+            -half, half, count + 1)
         for left, right in zip(edges, edges[1:]):
             # Weather leaves patches, and the sun bleaches the top.
             tone = 0.93 + 0.14 * number / len(rows) + 0.04 * sin(left * 0.9 + z * 1.3)
@@ -145,8 +153,8 @@ def hip_roof(m, width, depth, rise, roof=TILES, profile=FLARED, over=0.45, flat=
     for turn, (along, across) in enumerate(((width, depth), (depth, width)) * 2):
         with m.at(z=-0.15, turn=turn * 90), m.at(y=run - across / 2):
             slope(m, roof, along, along - 2 * run, run, rise, profile)
-            _ridge(m, roof, [(along / 2 - run * i, run * (i - 1), rise * up + 0.05)
-                             for i, up in profile])
+            _ridge(m, roof,
+                   [(along / 2 - run * i, run * (i - 1), rise * up + 0.05) for i, up in profile])
             if along - 2 * run > 0.1 and (flat or turn < 2):
                 _ridge(m, roof, [(run - along / 2, 0, rise), (along / 2 - run, 0, rise)])
     m.box(0, 0, -0.36, width - 0.2, depth - 0.2, 0.2, TIMBER)
@@ -160,8 +168,8 @@ def lean_to(m, width, depth, rise, roof=SHINGLES):
     with m.at(y=depth / 2):
         slope(m, roof, width + 0.6, width + 0.6, depth + 0.4, rise, PLAIN)
     for side in (-1, 1):
-        m.beam((side * width / 2, -depth / 2 - 0.3, -0.15), (side * width / 2, depth / 2, rise - 0.2),
-               0.25, TIMBER)
+        m.beam((side * width / 2, -depth / 2 - 0.3, -0.15),
+               (side * width / 2, depth / 2, rise - 0.2), 0.25, TIMBER)
 
 
 @part
@@ -176,8 +184,9 @@ def cone_roof(m, radius, rise, roof=BLUE_TILES, profile=FLARED):
             normal = (low[i][0] / r * (z1 - z) / length, low[i][1] / r * (z1 - z) / length,
                       (r - r1) / length)
             if m.sees(*normal, slack=0.4):
-                _tile(m, roof, ((*low[i - 1], z), (*low[i], z)), ((*high[i - 1], z1), (*high[i], z1)),
-                      normal, 0.93 + 0.16 * number / len(rows))
+                _tile(m, roof, ((*low[i - 1], z), (*low[i], z)),
+                      ((*high[i - 1], z1), (*high[i], z1)), normal,
+                      0.93 + 0.16 * number / len(rows))
 
 
 @part
@@ -187,8 +196,9 @@ def finial(m, colour=GOLD):
 
 
 @part
-def dome(m, radius, colour=VERDIGRIS, profile=DOMED, rise=None, ribs=GOLD):
+def dome(m, radius, colour=VERDIGRIS, profile=DOMED, rise=None, ribs=None):
     """Of sheet metal or glass, between ribs."""
+    ribs = ribs or (PLASTER if colour == GOLD else GOLD)
     rise = rise or radius * (2.1 if profile is ONION else 1.05)
     rows = [(radius * (1 - i), rise * up) for i, up in _levels(profile, radius, rise, rise / 12)]
     m.lathe(0, 0, 0, rows, colour, 24, SHINY)

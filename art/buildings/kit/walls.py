@@ -19,7 +19,7 @@ class Wall(NamedTuple):
 
 RUBBLE = Wall("stone", STONE, MARBLE)
 GRANITE = Wall("stone", rgb(0x9C9DA4), STONE)
-BASALT = Wall("stone", rgb(0x55535F), DARKSTONE)
+BASALT = Wall("stone", rgb(0x676575), DARKSTONE)
 SANDY = Wall("stone", SANDSTONE, PLASTER)
 ASHLAR = Wall("ashlar", MARBLE, WHITE)
 BRICKS = Wall("brick", BRICK, PLASTER)
@@ -50,9 +50,10 @@ _PILLOW = ((4, 5, 6, 7), (0, 1, 5, 4), (1, 2, 6, 5), (2, 3, 7, 6), (3, 0, 4, 7))
 def block(m, left, right, low, high, colour, proud=0.12):
     """One bevelled stone."""
     gap, bevel = 0.02, min(0.11, (right - left) / 3, (high - low) / 4)
-    m.add([(x, y, z) for y, inset in ((0, gap), (-proud, bevel)) for x, z in
-           ((left + inset, low + inset), (right - inset, low + inset),
-            (right - inset, high - inset), (left + inset, high - inset))], _PILLOW, colour)
+    m.add([(x, y, z) for y, inset in ((0, gap), (-proud, bevel))
+           for x, z in ((left + inset, low + inset), (right - inset, low + inset),
+                        (right - inset, high - inset), (left + inset, high - inset))], _PILLOW,
+          colour)
 
 
 def _courses(height, course):
@@ -147,8 +148,10 @@ def _logs(m, wall, half_at, height):
         m.tube([(-half - 0.02, 0.08, z), (half + 0.02, 0.08, z)], 0.22, SAND)
 
 
-_SURFACES = {"stone": _masonry, "ashlar": _masonry, "brick": _masonry, "plaster": _plaster,
-             "frame": _frame, "planks": _planks, "boards": _boards, "logs": _logs}
+_SURFACES = {
+    "stone": _masonry, "ashlar": _masonry, "brick": _masonry, "plaster": _plaster, "frame": _frame,
+    "planks": _planks, "boards": _boards, "logs": _logs
+}
 
 
 def bay_count(length):
@@ -195,7 +198,8 @@ def arch_outline(width, height, y, pointed=False):
     curve = [(radius * cos(a), sin(a)) for a in steps(0, pi, 9)]
     if pointed:
         curve = [(x, 0.55 * up + 0.45 * (1 - abs(x) / radius)) for x, up in curve]
-    return [(-radius, y, 0), (radius, y, 0)] + [(x, y, height - rise + up * rise) for x, up in curve]
+    return [(-radius, y, 0),
+            (radius, y, 0)] + [(x, y, height - rise + up * rise) for x, up in curve]
 
 
 @part
@@ -206,7 +210,8 @@ def opening(m, width, height, fill=DARK, trim=MARBLE, pointed=False, glow=False)
     rim = outline[1:] + outline[:1]
     for start, end in zip(rim, rim[1:]):
         m.beam((start[0], -0.13, start[2]), (end[0], -0.13, end[2]), 0.34 + m.spread(0.04),
-               m.vary(trim), min(0.45, 0.07 + width * 0.12) + m.spread(0.01))
+               m.vary(trim),
+               min(0.45, 0.07 + width * 0.12) + m.spread(0.01))
 
 
 @part
@@ -287,7 +292,7 @@ def door(m, wall=RUBBLE, colour=WOOD, width=1.3, height=2.15):
     opening(m, 0, 0, width, height, shade(colour, 0.55), wall.trim)
     count = round(width / 0.33)
     for x in bays(width, count):
-        top = height - width / 2 + (width * width / 4 - x * x) ** 0.5
+        top = height - width / 2 + (width * width / 4 - x * x)**0.5
         m.box(x, -0.25, 0, width / count - 0.05, 0.08, top, m.vary(colour))
     for z in (height * 0.22, height * 0.62):
         m.box(0, -0.3, z, width * 0.9, 0.04, 0.1, IRON)
@@ -302,7 +307,10 @@ def great_door(m, x, y, wall=RUBBLE):
 
 @part
 def barn_door(m, wall=PLANKS, width=2.8, height=2.6):
-    m.box(0, -0.15, 0, width, 0.2, height, shade(wall.colour, 0.8))
+    wall = wall if wall.kind == "planks" else PLANKS(PLANK)
+    for x in bays(width, round(width / 0.45)):
+        m.box(x, -0.15, 0, width / round(width / 0.45), 0.2, height,
+              m.vary(shade(wall.colour, 0.85)))
     for side in (-1, 1):
         edge = side * width / 2
         for start, end in (((0, 0), (edge, height)), ((edge, 0), (0, height)),
@@ -317,7 +325,7 @@ def barn_door(m, wall=PLANKS, width=2.8, height=2.6):
 def portcullis(m, wall=RUBBLE, width=3, height=3.8):
     opening(m, 0, 0, width, height, DARK, wall.trim)
     for x in bays(width, 6):
-        top = height - width / 2 + (width * width / 4 - x * x) ** 0.5
+        top = height - width / 2 + (width * width / 4 - x * x)**0.5
         m.box(x, -0.27, height * 0.3, 0.13, 0.05, top - height * 0.3, STEEL)
     for z in steps(height * 0.4, height - width / 3, 3):
         m.box(0, -0.28, z, width * 0.92, 0.05, 0.12, STEEL)

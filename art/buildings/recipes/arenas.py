@@ -9,12 +9,16 @@ SWARD = rgb(0x6DB04A)
 
 def _oval(long, short, count, squareness=1):
     """Clockwise, so that a leg's front faces the middle."""
-    return [tuple(size * abs(value) ** squareness * (1 if value > 0 else -1)
-                  for size, value in ((long, cos(a)), (short, -sin(a)))) for a in steps(0, 2 * pi, count + 1)]
+    return [
+        tuple(size * abs(value)**squareness * (1 if value > 0 else -1)
+              for size, value in ((long, cos(a)), (short, -sin(a))))
+        for a in steps(0, 2 * pi, count + 1)
+    ]
 
 
 def _stands(m, long, short, tiers, colour, rise=0.7):
     """Tiers of seats outside an oval, with their crowd."""
+    m.keep_clear(0, 0, 2 * long, 2 * short)
     for tier in range(tiers):
         for length in along(m, _oval(long + tier, short + tier, 36)):
             top = 1 + tier * rise + m.spread(0.02)
@@ -30,12 +34,14 @@ def _outer_wall(m, long, short, storeys, wall, colours, count=28):
         for level in range(storeys):
             mass(m, 0, 0, length + 0.1, 0.9, 3.1, wall, wall.trim, z=level * 3.4)
             if m.sees(0, -1):
-                opening(m, 0, -0.45, length * 0.5, 2.5, shade(wall.colour, 0.3), wall.trim, z=level * 3.4 + 0.1)
+                opening(m, 0, -0.45, length * 0.5, 2.5, shade(wall.colour, 0.3), wall.trim,
+                        z=level * 3.4 + 0.1)
                 column(m, length / 2, -0.65, 3.1, wall.trim, 0.24, z=level * 3.4)
         if i % 2:
             flag(m, 0, 0, colours[i // 2 % len(colours)], 3, z=storeys * 3.4)
         elif storeys > 1 and not m.sees(0, -1, slack=0.2):
-            awning(m, 0, 0, length * 1.7, 4, colours[0], drop=0.4, z=storeys * 3.4 + 0.8 + i * 0.003, turn=180)
+            awning(m, 0, 0, length * 1.7, 4, colours[0], drop=0.4,
+                   z=storeys * 3.4 + 0.8 + i * 0.003, turn=180)
 
 
 @recipe("wrestling arena")
@@ -66,7 +72,8 @@ def hippodrome(m):
     m.box(0, 0, 0, 16, 2.2, 0.9, MARBLE, 0.2)
     obelisk(m, 0, 0, 10, rgb(0xD59A82), z=0.9)
     each(m, statue, ((-6.5, 0), (6.5, 0)), hero, GOLD, z=0.9)
-    for (x, y, turn), colour in zip(((-3, -4, 0), (4, -3.4, 10), (2, 5, 180), (-6, 6, 195), (-11, 0, 270)), CLOTHES):
+    for (x, y, turn), colour in zip(
+        ((-3, -4, 0), (4, -3.4, 10), (2, 5, 180), (-6, 6, 195), (-11, 0, 270)), CLOTHES):
         with m.at(x, y, 0.1, turn):
             for side in (-0.5, 0.5):
                 horse(m, 1.8, side, m.random.choice((CHESTNUT, WHITE, IRON)), turn=90)
@@ -88,7 +95,8 @@ def sports_arena(m):
     inner = outer - tiers - 0.4
     m.polygon([(x, y, 0.3) for x, y in _oval(inner + 1, inner - 0.5, 36)[1:]], m.pick(SAND, SWARD))
     _stands(m, inner, inner - 1.5, tiers, MARBLE, m.pick(0.75, 0.95))
-    _outer_wall(m, outer, outer - 1.5, storeys, m.pick(SANDY, ASHLAR(MARBLE, GOLD)), m.pick((RED, GOLD), (BLUE, WHITE)), 32)
+    _outer_wall(m, outer, outer - 1.5, storeys, m.pick(SANDY, ASHLAR(rgb(0xE8C8B0), MARBLE)),
+                m.pick((RED, GOLD), (BLUE, WHITE)), 32)
     for i in range(10):
         m.box(i * 1.3 - 8, 3, 0, 1.3, 0.3, 1.5, (RED, WHITE)[i % 2])
     for x, side, colour in ((-5.5, -1, BLUE), (1.5, 1, RED)):

@@ -1,18 +1,19 @@
 """The town's services, schools and seats of government."""
 from ..cookbook import recipe
 from ..kit import *
-from .worship import nave
 
 
 @part
 def clock_tower(m, width, storeys, wall, roof, pennant=RED):
     height = storeys * 3.8
-    house(m, 0, 0, width, width, [wall] * storeys, shape=FLAT, storey=3.8, entry=great_door, windows=None)
+    house(m, 0, 0, width, width, [wall] * storeys, shape=FLAT, storey=3.8, entry=great_door,
+          windows=None)
     for _ in faces(m, 0, 0, width):
         clock(m, 0, 0, min(1.45, width * 0.3), z=height - 1.9)
         for level in range(1, storeys - 1):
             arched_window(m, 0, 0, wall, 2, z=level * 3.8 + 0.9)
-    flag(m, 0, 0, pennant, z=height + 0.4 + belfry(m, 0, 0, width * 0.75, roof, wall.trim, z=height + 0.4))
+    flag(m, 0, 0, pennant,
+         z=height + 0.4 + belfry(m, 0, 0, width * 0.75, roof, wall.trim, z=height + 0.4))
 
 
 @part
@@ -43,7 +44,8 @@ def fire_department(m):
     doors = using(barn_door, width=2.6)
     bucket = using(barrel, RED, WATER, s=0.8)
     if m.half == 5:
-        house(m, 0.6, 1.7, 5, 5, BRICKS, RED_TILES, GABLE, storey=4, entry=None, windows=arched_window)
+        house(m, 0.6, 1.7, 5, 5, BRICKS, RED_TILES, GABLE, storey=4, entry=None,
+              windows=arched_window)
         doors(m, 0.6, -0.8)
         house(m, -3, 2.6, 2.6, 2.6, [BRICKS] * 3, shape=FLAT, entry=None, windows=arched_window)
         belfry(m, -3, 2.6, 2.4, RED_TILES, z=10.2)
@@ -51,7 +53,8 @@ def fire_department(m):
         fire_engine(m, 1, -3.2)
         ladder(m, 3.1, 1.5, 4.4, turn=90)
         return clutter(m, bucket, bucket, using(person, RED, GOLD), bucket, room=0.6)
-    house(m, 1.5, 4.5, 13, 7.5, [BRICKS, BRICKS], RED_TILES, storey=3.8, entry=None, windows=arched_window, dormers=3)
+    house(m, 1.5, 4.5, 13, 7.5, [BRICKS, BRICKS], RED_TILES, storey=3.8, entry=None,
+          windows=arched_window, dormers=3)
     for x in (-2.6, 1.5, 5.6):
         door(m, x, 0.5, BRICKS, RED, 3, 3.3)
     house(m, -6.6, 3, 3.8, 3.8, [BRICKS] * 4, shape=FLAT, storey=3.6, windows=arched_window)
@@ -82,8 +85,9 @@ def police_station(m):
         plaque(m, -0.6, -1.1, star, z=4.9, s=1.2)
         _stocks(m, 3, -3)
         return clutter(m, using(guard, BLUE), lamp, using(guard, BLUE))
-    house(m, -1, 4.3, 13, 7.5, [GRANITE, STUCCO(WHITE, NAVY), STUCCO(WHITE, NAVY)], roof, HIP, shutters=NAVY,
-          dormers=2, entry=great_door)
+    house(m, -1, 4.3, 13, 7.5,
+          [GRANITE, STUCCO(WHITE, NAVY), STUCCO(WHITE, NAVY)], roof, HIP, shutters=NAVY, dormers=2,
+          entry=great_door)
     each(m, tower, ((-7.3, 0.8), (5.4, 0.8)), 1.9, 11.5, GRANITE, roof, BLUE)
     plaque(m, -1, 0.4, star, z=6.4, s=1.9)
     railings(m, enclosure(m, -1, 4))
@@ -96,13 +100,14 @@ def police_station(m):
 def courthouse(m):
     plaza(m)
     k = m.half / 10
+    roof = m.pick(RED_TILES, SLATES(IRON))
     podium(m, 0, 3 * k, 16 * k, 11 * k)
-    house(m, 0, 4.4 * k, 15 * k, 7.4 * k, [m.pick(SANDY, ASHLAR)] * 2, SLATES, HIP, storey=3.2 * k, z=1, rise=3,
-          windows=arched_window, entry=great_door)
-    portico(m, 0, -0.9 * k, 8 * k, 3 * k, 5.8 * k, SLATES, z=1)
+    house(m, 0, 4.4 * k, 15 * k, 7.4 * k, [m.pick(SANDY, BRICKS)] * 2, roof, HIP, storey=3.2 * k,
+          z=1, rise=3, windows=arched_window, entry=great_door)
+    portico(m, 0, -0.9 * k, 8 * k, 3 * k, 5.8 * k, roof, z=1)
     scales(m, 0, -2 * k, z=1.7 + 9.4 * k, s=2 * k)
     if m.variant:
-        rotunda(m, 0, 7.5, 3.4, SLATE, z=13)
+        rotunda(m, 0, 7.5, 3.4, COPPER, z=13)
     for x in (-6.5 * k, 6.5 * k):
         statue(m, x, -6.5 * k, hero, MARBLE, s=k)
         banner(m, x * 0.9, 0.7 * k, NAVY, 4, z=6.8 * k)
@@ -114,14 +119,17 @@ def medical_center(m):
     lawn(m)
     wall, roof = FRAMED(WHITE, rgb(0x3F7F6A)), TILES(rgb(0x4FB08C))
     if m.half == 5:
-        house(m, -1, 1.2, 5.4, 5.6, [STUCCO(WHITE), wall], roof, GABLE, stack=1, shutters=GREEN, door_bay=0)
+        house(m, -1, 1.2, 5.4, 5.6, [STUCCO(WHITE), wall], roof, GABLE, stack=1, shutters=GREEN,
+              door_bay=0)
         healing_cross(m, -1, -2.2, z=6.8, s=1.6)
         stepping_stones(m, -2.3, -2.8)
         flower_bed(m, 2, -3.5, 4.6, 1.8, BLOSSOMS[4], WHITE)
         counter(m, 3.3, 1, 3, bottles, using(bottles, RED), turn=90)
         return greenery(m)
-    house(m, 0, 5.3, 17, 6.6, [STUCCO(WHITE), wall], roof, HIP, shutters=GREEN, dormers=4, entry=None, storey=3.6)
-    top = house(m, 0, 3.4, 6, 8, [STUCCO(WHITE), wall, wall], roof, GABLE, entry=great_door, storey=3.5)
+    house(m, 0, 5.3, 17, 6.6, [STUCCO(WHITE), wall], roof, HIP, shutters=GREEN, dormers=4,
+          entry=None, storey=3.6)
+    top = house(m, 0, 3.4, 6, 8, [STUCCO(WHITE), wall, wall], roof, GABLE, entry=great_door,
+                storey=3.5)
     belfry(m, 0, 4, 1.8, roof, z=top - 0.3)
     healing_cross(m, 0, -1.4, z=9.4, s=2.4)
     walk(m, 0, -5.4, 3.2, 8.8)
@@ -154,15 +162,18 @@ def bath_house(m):
 def school(m):
     lawn(m)
     walk(m, 0, -4.4, 15, 8.5, SAND)
-    walls, roof = m.pick(([BOARDS(rgb(0xC85A44), WHITE)], SLATES), ([BRICKS, FRAMED(BUTTER)], GREEN_TILES))
-    top = house(m, -0.5, 4.6, 15, 6.6, walls, roof, storey=3.9, entry=None, dormers=4, stack=1, shutters=WHITE)
+    walls, roof = m.pick(([BOARDS(rgb(0xC85A44), WHITE)], SLATES),
+                         ([BRICKS, FRAMED(BUTTER)], GREEN_TILES))
+    top = house(m, -0.5, 4.6, 15, 6.6, walls, roof, storey=3.9, entry=None, dormers=4, stack=1,
+                shutters=WHITE)
     house(m, -0.5, 2.4, 4.6, 6, walls, roof, GABLE, storey=4, windows=None)
     clock(m, -0.5, -0.9, 0.9, z=len(walls) * 4 + 0.7)
     belfry(m, -0.5, 4.6, 2.4, roof, z=top - 0.2)
     m.box(-6, -2.5, 1, 3.4, 0.2, 2.2, rgb(0x23382F))
     for x in (-7.7, -4.3):
         m.box(x, -2.5, 0, 0.22, 0.34, 3.4, PLANK)
-    m.tube([(-7.1, -2.65, 1.5), (-6.7, -2.65, 2.8), (-6.3, -2.65, 1.5), (-5.6, -2.65, 2.4), (-5, -2.65, 1.8)], 0.07, WHITE, 4)
+    m.tube([(-7.1, -2.65, 1.5), (-6.7, -2.65, 2.8), (-6.3, -2.65, 1.5), (-5.6, -2.65, 2.4),
+            (-5, -2.65, 1.8)], 0.07, WHITE, 4)
     each(m, bench, ((-6, -5), (-6, -7)), turn=180)
     with m.at(5, -4):
         for x in (-2, 2):
@@ -183,16 +194,18 @@ def school(m):
 def library(m):
     plaza(m)
     wall, roof = m.pick((BRICKS, COPPERED), (SANDY, BLUE_TILES))
-    house(m, -0.5, 4.2, 15, 8, wall, roof, HIP, storey=7, windows=arched_window, entry=None, rise=3.4)
+    house(m, -0.5, 4.2, 15, 8, wall, roof, HIP, storey=7, windows=arched_window, entry=None,
+          rise=3.4)
     if m.variant:
         rotunda(m, -0.5, 4.4, 3, BLUE, 3, z=9.5)
     else:
         tower(m, -6.8, 0.8, 2, 11, wall, roof)
-    house(m, -0.5, 0.4, 5.4, 4, wall, roof, m.pick(STEPPED, GABLE), storey=7.6, entry=great_door, windows=None)
+    house(m, -0.5, 0.4, 5.4, 4, wall, roof, m.pick(STEPPED, GABLE), storey=7.6, entry=great_door,
+          windows=None)
     book(m, -0.5, -2.5, z=5.8, s=2.3)
     for x in (-4, 3):
         statue(m, x, -4.5, lion, MARBLE, 0.9)
-    books(m, 6.8, -6, s=3.2)
+    books(m, 6.8, -6, s=2.2)
     counter(m, -6.5, -7, 3.4, books)
     clutter(m, bench, person, lamp, topiary, person)
 
@@ -200,18 +213,24 @@ def library(m):
 @recipe("college")
 def college(m):
     lawn(m)
-    wall, roof = m.pick((BRICKS, SLATES), (SANDY, PURPLE_TILES), (ASHLAR(rgb(0xE6D8BC)), BLUE_TILES))
+    wall, roof = m.pick((BRICKS, SLATES), (SANDY, PURPLE_TILES),
+                        (ASHLAR(rgb(0xE6D8BC)), BLUE_TILES))
     h = m.half
     floors = [wall] * (2 + m.variant // 2)
-    house(m, 0, h - 5, 2 * h - 5, 7, floors, roof, storey=3.8, dormers=round(h / 2.5), windows=arched_window, entry=None, stack=1)
-    nave(m, 5 - h, -1.5, 7, 2 * h - 9, 4 * len(floors), wall, roof)
+    house(m, 0, h - 5, 2 * h - 5, 7, floors, roof, storey=3.8, dormers=round(h / 2.5),
+          windows=arched_window, entry=None, stack=1)
+    house(m, 5.5 - h, -2, 7, 2 * h - 10, floors, roof, STEPPED, storey=3.7, dormers=h // 3,
+          stack=-1, entry=great_door)
+    plaque(m, 5.5 - h, 2.9 - h, book, z=5.6, s=1.5)
     clock_tower(m, 1, h - 8.5, 5, 4 + m.variant, wall, roof, GOLD)
     tower(m, h - 4.4, h - 7.5, 3.2, 10 + m.variant * 2, wall, m.pick(STEEL, VERDIGRIS, GOLD))
-    m.tube([(h - 4.4, h - 7.5, 11.5 + m.variant * 2), (h - 2, h - 11, 15 + m.variant * 2)], (0.4, 0.65), COPPER, 10, SHINY)
+    m.tube([(h - 4.4, h - 7.5, 11.5 + m.variant * 2), (h - 1.2, h - 4.8, 16 + m.variant * 2)],
+           (0.4, 0.65), COPPER, 10, SHINY)
     for x in (-3.6, 5.4):
         ivy(m, x, h - 8.5, 7)
     if m.variant == 2:
-        house(m, h - 4.5, -5, 5.4, 16, [wall], roof, STEPPED, storey=4.4, windows=arched_window, dormers=4)
+        house(m, h - 4.5, -5, 5.4, 16, [wall], roof, STEPPED, storey=4.4, windows=arched_window,
+              dormers=4)
     walk(m, 1, -5.4, 3, 2 * h - 11.5)
     statue(m, 1, -h * 0.35, hero, BRONZE, sword=False, s=1.4)
     for y in (-h * 0.7, -h * 0.15):
@@ -240,15 +259,15 @@ def museum(m):
     plaza(m)
     k = m.half / 10
     wall = m.pick(STUCCO(ROSE, WHITE), SANDY)
-    house(m, 0, 5 * k, 17 * k, 7 * k, [ASHLAR, wall], SLATES(rgb(0x9ACCD8)), HIP, storey=3.4 * k, rise=2.6,
-          windows=arched_window, entry=great_door)
+    house(m, 0, 5 * k, 17 * k, 7 * k, [ASHLAR, wall], SLATES(rgb(0x9ACCD8)), HIP, storey=3.4 * k,
+          rise=2.6, windows=arched_window, entry=great_door)
     portico(m, 0, 0.2 * k, 7 * k, 2.6 * k, 5.8 * k, COPPERED)
     for x, colour in zip((-7.5, -5, 5, 7.5), (RED, TEAL, GOLD, PURPLE)):
         banner(m, x * k, 1.4 * k, colour, 4, z=6.4 * k, s=k)
     if m.variant:
         each(m, tower, ((-9, 7.5), (9, 7.5)), 3.2, 3.5, wall, GLASS, z=10.5)
-    m.box(4 * k, -6 * k, 0, 8 * k, 3 * k, 0.6, DARKSTONE, 0.1)
-    _skeleton(m, 4.2 * k, -6 * k, z=0.6, s=0.85 * k)
+    m.box(4.2 * k, -5.6 * k, 0, 9 * k, 5.5 * k, 0.6, WINE, 0.1)
+    _skeleton(m, 4.6 * k, -6 * k, z=0.6, s=0.95 * k, turn=20)
     obelisk(m, -7 * k, -4 * k, 6 * k, SANDSTONE)
     pot(m, -4 * k, -7.5 * k, TEAL, s=2.4)
     clutter(m, person, topiary, person, lamp, count=round(6 * k))
@@ -257,7 +276,8 @@ def museum(m):
 @recipe("town hall")
 def town_hall(m):
     cobbles(m)
-    house(m, 0, 4.6, 16.5, 7.4, [SANDY, FRAMED], RED_TILES, storey=3.8, dormers=4, entry=None, shutters=GREEN, stack=1)
+    house(m, 0, 4.6, 16.5, 7.4, [SANDY, FRAMED], RED_TILES, storey=3.8, dormers=4, entry=None,
+          shutters=GREEN, stack=1)
     clock_tower(m, 0, 0.8, 4.4, 4, SANDY, RED_TILES, GOLD)
     for x in (-5.2, 5.2):
         banner(m, x, 0.6, GREEN, 3, z=7)
@@ -270,9 +290,11 @@ def town_hall(m):
 @recipe("city hall")
 def city_hall(m):
     plaza(m)
-    house(m, 0, 8, 25, 9, [GRANITE, BRICKS, BRICKS], COPPERED, storey=3.8, dormers=7, entry=None, windows=arched_window)
+    house(m, 0, 8, 19, 9, [GRANITE, BRICKS, BRICKS], COPPERED, storey=3.8, dormers=5, entry=None,
+          windows=arched_window)
     for x in (-10, 10):
-        house(m, x, 6.5, 6.4, 12.6, [GRANITE, BRICKS, BRICKS], COPPERED, STEPPED, storey=3.9, windows=arched_window, rise=5.5)
+        house(m, x, 6.5, 6.4, 12.6, [GRANITE, BRICKS, BRICKS], COPPERED, STEPPED, storey=3.9,
+              windows=arched_window, rise=5.5)
         parterre(m, x * 0.9, -9.5, 8, 6, RED, WHITE)
         flag(m, x * 0.4, -12.5, RED, 6)
     arcade(m, 0, 1.6, 13.4, 3.7, ASHLAR, 5)
@@ -312,15 +334,18 @@ def capitol_building(m):
     tall = 4.4 * len(floors)
     walk(m, 0, h * 0.32, 2 * h - 1, h * 1.3, MARBLE)
     walk(m, 0, -h * 0.66, 13, h * 0.66, MARBLE)
-    house(m, 0, h * 0.52, 2 * h - 8, h * 0.5, floors, roof, HIP, storey=4.4, rise=3, windows=arched_window, entry=None)
-    house(m, 0, h * 0.45, h * 0.75, h * 0.85, [*floors, ASHLAR], shape=FLAT, storey=4.2, windows=arched_window, entry=great_door)
-    rotunda(m, 0, h * 0.47, h * 0.29, m.pick(WHITE, GOLD), z=tall + 5.5)
+    house(m, 0, h * 0.52, 2 * h - 8, h * 0.5, floors, roof, HIP, storey=4.4, rise=3,
+          windows=arched_window, entry=None)
+    house(m, 0, h * 0.45, h * 0.75, h * 0.85, [*floors, ASHLAR], roof, HIP, storey=4.2, rise=3,
+          windows=arched_window, entry=great_door)
+    rotunda(m, 0, h * 0.47, h * 0.29, m.pick(WHITE, GOLD), z=tall + 6.5)
     portico(m, 0, -1.6, h * 0.68, 4.4, tall - 0.6, roof, z=1.3)
     m.box(0, -1.6, 0, h * 0.72, 5, 1.3, MARBLE)
     stairs(m, 0, -4.1, h * 0.6, 4, MARBLE)
     for side in (-1, 1):
         x = side * (h - 5.5)
-        house(m, x, h * 0.45, 8, h * 0.85, floors, roof, HIP, storey=4.5, rise=3, windows=arched_window, entry=None)
+        house(m, x, h * 0.45, 8, h * 0.85, floors, roof, HIP, storey=4.5, rise=3,
+              windows=arched_window, entry=None)
         portico(m, x, -0.8, 7.6, 2.6, tall - 1, roof)
         if m.variant:
             rotunda(m, x, h * 0.55, 2.6, GOLD, z=tall + 2.5)
@@ -338,7 +363,7 @@ def capitol_building(m):
 def wizards_tower(m):
     lawn(m)
     wall = RUBBLE(rgb(0xA9A6C0))
-    crag(m, -1, 1, 7, 3, rgb(0x85829A))
+    crag(m, -1, 1, 7.5, 4.5, rgb(0x85829A))
     with m.at(-1.5, 1.5, 1.5):
         drum(m, 0, 0, 3.4, 15, wall, 2.3)
         for level in range(4):
@@ -351,7 +376,8 @@ def wizards_tower(m):
             m.cylinder(x, y, z - 2.4, 0.2, 2.4, wall.colour, 1.5)
             tower(m, x, y, 1.35, 3.6, wall, PURPLE_TILES, z=z, rise=4.5)
         for i, (x, y) in enumerate(circle(6.3, 7)):
-            m.lathe(x, y, 7 + i * 1.7, [(0.01, -0.9), (0.45, 0), (0.01, 0.9)], (GLASS, PINK)[i % 2], 5, GLOWING, False)
+            m.lathe(x, y, 7 + i * 1.7, [(0.01, -0.9), (0.45, 0), (0.01, 0.9)], (GLASS, PINK)[i % 2],
+                    5, GLOWING, False)
     house(m, 1, -4.4, 5.4, 5, FRAMED, PURPLE_TILES, GABLE, stack=1, door_bay=0, z=0.1)
     for x, y in ((7, 5.5), (-7, -6.5), (7.6, -1)):
         crystal(m, x, y, rgb(0xC08CF5), 3.4)

@@ -81,8 +81,8 @@ def _winged(m, walls, roof, trim):
 
 def _turreted(m, walls, roof, trim):
     house(m, -0.9, 1.2, 5.6, 4.8, walls, roof, stack=-1, shutters=trim, door_bay=0)
-    tower(m, 2.3, -1.2, 1.55, len(walls) * STOREY + 3, walls[0] if walls[0].kind in BLOCKS else RUBBLE,
-          roof, trim)
+    tower(m, 2.3, -1.2, 1.55,
+          len(walls) * STOREY + 3, walls[0] if walls[0].kind in BLOCKS else RUBBLE, roof, trim)
     return -2.3
 
 
@@ -107,15 +107,24 @@ def _balconied(m, walls, roof, trim):
 
 #: From the humblest to the finest: the plan, its storeys, its roof and its paintwork.
 SMALL_HOUSES = (
-    (_long, [RUBBLE, FRAMED], TILES, GREEN), (_gabled, [FRAMED], TILES, BLUE),
-    (_winged, [STUCCO], STRAW, RED), (_porched, [BRICKS], SLATES, GREEN),
-    (_gabled, [RUBBLE, FRAMED], BLUE_TILES, RED), (_long, [STUCCO(BUTTER)], RED_TILES, TEAL),
-    (_turreted, [RUBBLE], TILES, BLUE), (_winged, [RUBBLE, FRAMED], SHINGLES, GREEN),
-    (_stepped, [BRICKS], TILES, WHITE), (_porched, [STUCCO(ROSE)], STRAW, TEAL),
-    (_long, [BRICKS, FRAMED(WHITE)], GREEN_TILES, RED), (_balconied, [RUBBLE, LOGS], SHINGLES, RED),
-    (_gabled, [SANDY, FRAMED(BUTTER)], RED_TILES, GREEN), (_turreted, [RUBBLE, FRAMED], BLUE_TILES, RED),
-    (_winged, [BOARDS(SKY, WHITE)], SLATES, BLUE), (_stepped, [BRICKS, BRICKS], SLATES, GREEN),
-    (_porched, [SANDY, STUCCO], TILES, BLUE), (_long, [GRANITE, FRAMED(ROSE)], SLATES, RED),
+    (_long, [RUBBLE, FRAMED], TILES, GREEN),
+    (_gabled, [FRAMED], TILES, BLUE),
+    (_winged, [STUCCO], STRAW, RED),
+    (_porched, [BRICKS], SLATES, GREEN),
+    (_gabled, [RUBBLE, FRAMED], BLUE_TILES, RED),
+    (_long, [STUCCO(BUTTER)], RED_TILES, TEAL),
+    (_turreted, [RUBBLE], TILES, BLUE),
+    (_winged, [RUBBLE, FRAMED], SHINGLES, GREEN),
+    (_stepped, [BRICKS], TILES, WHITE),
+    (_porched, [STUCCO(ROSE)], STRAW, TEAL),
+    (_long, [BRICKS, FRAMED(WHITE)], GREEN_TILES, RED),
+    (_balconied, [RUBBLE, LOGS], SHINGLES, RED),
+    (_gabled, [SANDY, FRAMED(BUTTER)], RED_TILES, GREEN),
+    (_turreted, [RUBBLE, FRAMED], BLUE_TILES, RED),
+    (_winged, [BOARDS(SKY, WHITE)], SLATES, BLUE),
+    (_stepped, [BRICKS, BRICKS], SLATES, GREEN),
+    (_porched, [SANDY, STUCCO], TILES, BLUE),
+    (_long, [GRANITE, FRAMED(ROSE)], SLATES, RED),
     (_balconied, [STUCCO(MINT), STUCCO(MINT, WHITE)], SLATES, WHITE),
     (_turreted, [SANDY, FRAMED(WHITE)], PURPLE_TILES, GOLD),
     (_gabled, [RUBBLE, FRAMED(SKY), FRAMED(SKY)], TILES, BLUE),
@@ -137,7 +146,10 @@ def small_house(m):
     gate = plan(m, walls, roof, trim)
     stepping_stones(m, gate, -2.7)
     front = [(gate + 1.1, -4.5), (4.5, -4.5), (4.5, 1)]
-    m.pick(fence, pickets, lambda *a: hedge(*a, 0.8, 0.7), pickets, fence if m.variant < 12 else railings)(m, front)
-    clutter(m, *m.pick((barrel, log_pile), (bench, pot), (beehive, hen), (topiary, topiary), (crate, barrel),
-                       (sunflower, sunflower, sunflower)))
+    m.pick(fence, pickets, lambda *a: hedge(*a, 0.8, 0.7), pickets,
+           fence if m.variant < 12 else railings)(m, front)
+    clutter(
+        m,
+        *m.pick((barrel, log_pile), (bench, pot), (beehive, hen), (topiary, topiary),
+                (crate, barrel), (sunflower, sunflower, sunflower)))
     greenery(m, 1.4)

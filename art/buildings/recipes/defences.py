@@ -28,7 +28,8 @@ def keep(m, width, storeys, wall, roof=None, colour=RED, turrets=True, entry=gre
         hip_roof(m, 0, 0, width - 2.4, width - 2.4, width * 0.75, roof, z=top + 0.4)
     for _ in faces(m, 0, 0, width):
         banner(m, 0, -0.1, colour, 3.2, z=top - 1.1, s=max(1, width / 7))
-    flag(m, 0, 0, colour, 3 if roof else 5, z=top + (width * 0.75 if roof else 0), s=max(1, width / 8))
+    flag(m, 0, 0, colour, 3 if roof else 5, z=top + (width * 0.75 if roof else 0),
+         s=max(1, width / 8))
     return top
 
 
@@ -45,7 +46,8 @@ def stronghold(m, reach, height, wall, roof, colour, radius):
     curtain(m, reach, height, wall)
     for x, y in corners(reach):
         front = x > 0 > y  # kept low, so that it hides little of the yard
-        tower(m, x, y, radius, height + (2 if front else 4), wall, None if front else roof, colour, windows=slit)
+        tower(m, x, y, radius, height + (2 if front else 4), wall, None if front else roof, colour,
+              windows=slit)
     for y in bays(reach * 1.4, round(reach / 5)):
         banner(m, reach + 0.8, y, colour, height * 0.6, z=height - 0.3, turn=90)
         guard(m, reach, y + 1, colour, z=height + 0.3)
@@ -61,19 +63,22 @@ def guard_tower(m):
             lookout(m, 0, 0, 6.5, STRAW)
         elif m.variant == 1:
             house(m, 0, 0, 3.8, 3.8, [RUBBLE] * 2, shape=FLAT, windows=slit)
-            flag(m, 0, 0, colour, z=6.8 + house(m, 0, 0, 5.2, 5.2, LOGS, SHINGLES, HIP, z=6.8, entry=None))
+            flag(m, 0, 0, colour,
+                 z=6.8 + house(m, 0, 0, 5.2, 5.2, LOGS, SHINGLES, HIP, z=6.8, entry=None))
         elif m.variant in (2, 4):
-            tower(m, 0, 0, 2.6, 9 + m.variant * 0.7, m.pick(SANDY, RUBBLE, RUBBLE, RUBBLE), None, colour, windows=slit, entry=door)
+            tower(m, 0, 0, 2.6, 9 + m.variant * 0.7, RUBBLE if m.variant == 2 else SANDY, None,
+                  colour, windows=slit, entry=door)
             brazier(m, -1, -0.8, z=9.6 + m.variant * 0.7, s=1.3)
             banner(m, 1.8, -1.8, colour, 3.4, z=8, turn=45)
         elif m.variant in (3, 6):
-            keep(m, 0, 0, 4.6, 3 + m.variant // 6, m.pick(GRANITE, BASALT, BASALT, GRANITE, BASALT, BASALT, BASALT), None,
+            keep(m, 0, 0, 4.6, 3 + m.variant // 6, GRANITE if m.variant == 3 else BASALT, None,
                  colour, m.variant == 6, door)
         elif m.variant == 7:
             keep(m, 0, 0, 4.8, 4, BRICKS, COPPERED, colour, entry=door)
         else:
             tower(m, 0, 0, 3, 8 + m.variant // 4, ASHLAR, None, entry=door, windows=slit)
-            tower(m, 0, 0, 2, 2 + m.variant * 0.6, ASHLAR, m.pick(GILDED, BLUE_TILES), colour, z=8.5 + m.variant // 4)
+            tower(m, 0, 0, 2, 2 + m.variant * 0.6, ASHLAR, m.pick(GILDED, BLUE_TILES), colour,
+                  z=8.5 + m.variant // 4)
             banner(m, 2.1, -2.1, colour, 3.6, z=7.6, turn=45)
     clutter(m, using(guard, colour), barrel, m.pick(campfire, dummy, cannonballs), crate)
 
@@ -109,7 +114,8 @@ def palisade_gate(m):
 def stone_wall(m):
     rampart(m, 0, 0, 10, 5, RUBBLE, 2.6)
     for x in (-2.5, 2.5):
-        m.prism([(x - 0.45, y, z) for y, z in ((-1.3, 0), (-2.3, 0), (-2, 2.4), (-1.3, 3.8))], (0.9, 0, 0), STONE)
+        m.prism([(x - 0.45, y, z) for y, z in ((-1.3, 0), (-2.3, 0), (-2, 2.4), (-1.3, 3.8))],
+                (0.9, 0, 0), STONE)
 
 
 @recipe("w5")
@@ -162,7 +168,7 @@ def small_fort(m):
         campfire(m, 2, -1.5)
         shed(m, 0, -8.6, 5, 1.8, SHINGLES, 4.4)
         return clutter(m, guard, barrel, guard, dummy)
-    wall, roof, colour = (None, (RUBBLE, RED_TILES, RED), (SANDY, None, BLUE))[m.variant]
+    wall, roof, colour = m.pick((SANDY, None, BLUE), (RUBBLE, RED_TILES, RED))
     stronghold(m, 7.3, 3.2, wall, roof, colour, 1.8)
     keep(m, -1, 1.5, 6, 2 + m.variant, wall, roof, colour, m.variant == 2)
 
@@ -170,8 +176,8 @@ def small_fort(m):
 @recipe("fort")
 def fort(m):
     dirt(m)
-    wall, roof, colour = m.pick((RUBBLE, SHINGLES, GREEN), (GRANITE, RED_TILES, RED), (SANDY, BLUE_TILES, BLUE),
-                                (BASALT, SLATES(WINE), GOLD))
+    wall, roof, colour = m.pick((RUBBLE, SHINGLES, GREEN), (GRANITE, RED_TILES, RED),
+                                (SANDY, BLUE_TILES, BLUE), (BASALT, SLATES(WINE), GOLD))
     stronghold(m, 11.5, 4.2 + m.variant * 0.4, wall, roof if m.variant else None, colour, 2.4)
     if m.variant % 2:
         tower(m, -3.5, 3.5, 5, 11 + m.variant, wall, None, entry=great_door)
@@ -197,7 +203,8 @@ def prison(m):
                     for bar in (-0.3, 0, 0.3):
                         m.box(x + bar, -0.28, z, 0.09, 0.06, 1.55, STEEL)
     for x, y in corners(7.8):
-        house(m, x, y, 2.6, 2.6, BASALT, SLATES(IRON), HIP, storey=5 if x > 0 > y else 7.5, entry=None, windows=slit)
+        house(m, x, y, 2.6, 2.6, BASALT, SLATES(IRON), HIP, storey=5 if x > 0 > y else 7.5,
+              entry=None, windows=slit)
     house(m, 0, -8, 4.6, 2.2, BASALT, shape=KEEP, storey=5, entry=portcullis, windows=None)
     each(m, brazier, ((-3.3, -9.3), (3.3, -9.3)))
     guard(m, 8, 0, BLACK, z=3.9)
@@ -216,19 +223,23 @@ def _grounds(m, reach):
 
 def _palace(m, wall, roof, colour, k):
     """A great hall among slender towers; `k` scales its plan."""
-    house(m, -1 * k, 4 * k, 17 * k, 8 * k, [wall] * 4, roof, storey=3.4 * k ** 0.5, dormers=round(4 * k), windows=arched_window, entry=None)
-    house(m, -1 * k, 0, 7 * k, 9 * k, [wall] * 4, roof, STEPPED, storey=3.7 * k ** 0.5, windows=lancet, entry=great_door)
-    balcony(m, -1 * k, -4.5 * k, 5 * k, colour=GOLD, z=7.5 * k ** 0.5)
-    for x, y, radius, height in ((-9.5, 0, 2, 18), (7.5, 0, 2, 17), (7.5, 8, 1.7, 21), (-9.5, 8, 1.7, 23), (2, 6, 1.4, 26)):
-        tower(m, x * k, y * k, radius * k, height * k ** 0.5, wall, roof, colour, rise=radius * k * 3.2)
-    tower(m, -4 * k, 7 * k, 3.2 * k, 25 * k ** 0.5, wall, None)
-    tower(m, -4 * k, 7 * k, 2.1 * k, 6, wall, roof, colour, z=25 * k ** 0.5 + 0.5, rise=7 * k)
+    house(m, -1 * k, 4 * k, 17 * k, 8 * k, [wall] * 4, roof, storey=3.4 * k**0.5,
+          dormers=round(4 * k), windows=arched_window, entry=None)
+    house(m, -1 * k, 0, 7 * k, 9 * k, [wall] * 4, roof, STEPPED, storey=3.7 * k**0.5,
+          windows=lancet, entry=great_door)
+    balcony(m, -1 * k, -4.5 * k, 5 * k, colour=GOLD, z=7.5 * k**0.5)
+    for x, y, radius, height in ((-9.5, 0, 2, 18), (7.5, 0, 2, 17), (7.5, 8, 1.7, 21),
+                                 (-9.5, 8, 1.7, 23), (2, 6, 1.4, 26)):
+        tower(m, x * k, y * k, radius * k, height * k**0.5, wall, roof, colour,
+              rise=radius * k * 3.2)
+    tower(m, -4 * k, 7 * k, 3.2 * k, 25 * k**0.5, wall, None)
+    tower(m, -4 * k, 7 * k, 2.1 * k, 6, wall, roof, colour, z=25 * k**0.5 + 0.5, rise=7 * k)
 
 
 @recipe("castle")
 def castle(m):
-    wall, roof, colour = m.pick((RUBBLE, RED_TILES, GOLD), (ASHLAR, BLUE_TILES, PINK), (SANDY, COPPERED, RED),
-                                (ASHLAR, PURPLE_TILES, GOLD))
+    wall, roof, colour = m.pick((RUBBLE, RED_TILES, GOLD), (ASHLAR, BLUE_TILES, RED),
+                                (SANDY, COPPERED, RED), (ASHLAR, PURPLE_TILES, GOLD))
     reach = m.half - 5.6
     _grounds(m, reach)
     with m.at(z=0.5):
@@ -244,9 +255,11 @@ def castle(m):
         else:
             terrace = reach - 6.5
             with m.at(-3, 3):
-                house(m, 0, 0, 2 * terrace, 2 * terrace, wall, shape=KEEP, storey=6.5, windows=slit, entry=portcullis)
+                house(m, 0, 0, 2 * terrace, 2 * terrace, wall, shape=KEEP, storey=6.5, windows=slit,
+                      entry=portcullis)
                 paving(m, 0, 0, 2 * terrace - 1, 2 * terrace - 1, MARBLE, 1.5, 7.05)
-                each(m, tower, corners(terrace), 2.2, 10, wall, GILDED if m.variant == 3 else roof, colour)
+                each(m, tower, corners(terrace), 2.2, 10, wall, GILDED if m.variant == 3 else roof,
+                     colour)
                 with m.at(z=7):
                     if m.variant == 2:
                         keep(m, -3, 3, 12, 5, wall, roof, colour)
@@ -263,10 +276,10 @@ def castle(m):
 @recipe("dragon roost")
 def dragon_roost(m):
     dirt(m, rgb(0x7D6C62))
-    crag(m, -1.5, 1.5, 11.5, 11, rgb(0x6E6674), None, EMBER)
-    tower(m, -1.5, 1.5, 5, 7, BASALT, None, z=6, windows=lancet)
+    crag(m, -1.5, 1.5, 11.8, 12.5, rgb(0x6E6674), None, EMBER)
+    tower(m, -1.5, 1.5, 5, 9, BASALT, None, z=4, windows=lancet)
     heap(m, -1.5, 1.5, 3.8, rgb(0xE0A422), GOLD, z=12.6)
-    dragon(m, -1.5, 1.5, z=13.6, turn=25, s=1.9)
+    dragon(m, -1.5, 1.5, z=13.6, turn=8, s=1.9)
     tower(m, -10, -8.5, 2, 10, BASALT, RED_TILES, GOLD)
     tower(m, 10, 9, 2, 12, BASALT, RED_TILES, GOLD)
     pond(m, 9.5, -7.5, 7, 8, EMBER)

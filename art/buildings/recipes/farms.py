@@ -11,15 +11,17 @@ def _field(m):
 @recipe("small field")
 def small_field(m):
     _field(m)
-    plant, gap, spacing = m.pick((wheat, 0.95, 0.62), (cabbage, 1.5, 1.15), (pumpkin, 2, 1.7), (maize, 1.5, 0.95),
-                                 (sunflower, 1.5, 1.15), (using(wheat, rgb(0x9C7AD6), s=0.75), 1.5, 0.5))
+    plant, gap, spacing = m.pick((wheat, 0.95, 0.62), (cabbage, 1.5, 1.15), (pumpkin, 2, 1.7),
+                                 (maize, 1.5, 0.95), (sunflower, 1.5, 1.15),
+                                 (using(wheat, rgb(0x9C7AD6), s=0.75), 1.5, 0.5))
     plant_rows(m, plant, 0, -2.9, 16.4, 10.6, gap, spacing)
     plant_rows(m, plant, 3.2, 5.6, 10, 5.6, gap, spacing)
     if m.variant % 3 == 2:
         haystack(m, -6.5, 6.5, s=1.5)
         cart(m, -4.5, 4, plant if plant is pumpkin else bale)
     else:
-        house(m, -6, 6.3, 4, 3.6, m.pick(FRAMED, PLANKS), STRAW, m.pick(EAVES, GABLE), storey=2.7, windows=None)
+        house(m, -6, 6.3, 4, 3.6, m.pick(FRAMED, PLANKS), STRAW, m.pick(EAVES, GABLE), storey=2.7,
+              windows=None)
     scarecrow(m, 2 + m.spread(3), -1, turn=30, s=1.45)
     clutter(m, sacks, barrel, person)
 
@@ -34,7 +36,8 @@ def vineyard(m):
     clutter(m, casks, fruit(PURPLE), person)
 
 
-@recipe("apple orchard", "pear orchard", "cherry orchard", "plum orchard", "orange orchard", "olive orchard")
+@recipe("apple orchard", "pear orchard", "cherry orchard", "plum orchard", "orange orchard",
+        "olive orchard")
 def orchard(m):
     leaves, crop, size = m.pick((LEAF, RED, 1.15), (LIME, YELLOW, 1.2), (rgb(0xF5B5CB), WINE, 1.2),
                                 (rgb(0x6C8F45), PURPLE, 1.1), (rgb(0x35803A), ORANGE, 1.05),
@@ -48,7 +51,7 @@ def orchard(m):
     for x in (-5.8, 0, 5.8):
         for y in (-5.8, 0, 5.8):
             if (x, y) != (5.8, -5.8):
-                blob(m, x, y, 2.6, 2.6, 0.07, SOIL, 1)
+                blob(m, x, y, 2.6, 2.6, 0.08, SOIL, 2)
                 tree(m, x, y, leaves, crop, s=size * m.between(0.92, 1.06))
     ladder(m, 0.3, -6.9, 3.4)
     cart(m, 5.5, -5, fruit(crop, 0.22))
@@ -84,9 +87,11 @@ def granary(m):
 @recipe("barn")
 def barn(m):
     dirt(m)
-    wall, roof, shape = m.pick((BARNWOOD, SHINGLES, BARN), (PLANKS, STRAW, GABLE), (BARNWOOD, SLATES, BARN),
-                               (BARNWOOD(rgb(0x5B86A8)), RED_TILES, BARN), (BRICKS, GREEN_TILES, GABLE))
-    top = house(m, -3, 2.5, 9, 11.5, wall, roof, shape, storey=4.6, entry=None, windows=None, dormers=2 * (shape == GABLE))
+    wall, roof, shape = m.pick((BARNWOOD, SHINGLES, BARN), (PLANKS, STRAW, GABLE),
+                               (BARNWOOD, SLATES, BARN), (BARNWOOD(rgb(0x5B86A8)), RED_TILES, BARN),
+                               (BRICKS, GREEN_TILES, GABLE))
+    top = house(m, -3, 2.5, 9, 11.5, wall, roof, shape, storey=4.6, entry=None, windows=None,
+                dormers=2 * (shape == GABLE))
     barn_door(m, -3, -3.3, BARNWOOD(wall.colour, wall.trim), 4.4, 3.8)
     m.box(-3, -3.3, 5.4, 2, 0.4, 2, DARK)
     bale(m, -3, -3.5, z=5.4)
@@ -94,7 +99,8 @@ def barn(m):
     belfry(m, -3, 2.5, 1.5, roof, wall.trim, z=top - 0.2)
     if m.variant > 1:
         for y in (6.2, 1.2)[:1 + m.variant // 4]:
-            tower(m, 5.2, y, 2.3, 6 + y * 0.8, m.pick(RUBBLE, SANDY), roof, profile=DOMED, rise=3, windows=slit)
+            tower(m, 5.2, y, 2.3, 6 + y * 0.8, m.pick(RUBBLE, SANDY), roof, profile=DOMED, rise=3,
+                  windows=slit)
     else:
         shed(m, 3.6, 3.5, 8, 4, roof, 2.8, FLAT, turn=90)
         line(m, bale, (5, 1), (5, 6), 4, turn=90)
@@ -110,9 +116,10 @@ def cattle_shed(m):
     dirt(m)
     mass(m, -0.5, 8, 16, 0.6, 3.4, PLANKS)
     shed(m, -0.5, 5.6, 16, 5.4, STRAW, 3.6)
-    blob(m, 0, -3.5, 17, 10, 0.07, LAWN)
+    blob(m, 0, -3.5, 17, 10, 0.08, LAWN)
     fence(m, enclosure(m))
-    for i, (x, y) in enumerate(((-6, 2.5), (1, 2.4), (5.5, -1), (-5.5, -4), (-0.5, -2.5), (2, -6.5))):
+    for i, (x, y) in enumerate(
+        ((-6, 2.5), (1, 2.4), (5.5, -1), (-5.5, -4), (-0.5, -2.5), (2, -6.5))):
         cow(m, x, y, *((WHITE, BLACK), (CHESTNUT, WHITE))[i % 2], turn=m.between(-40, 130), s=1.3)
     trough(m, 7.8, -5.5, turn=90, s=1.4)
     clutter(m, bale, using(trough, THATCH), haystack, bale, room=1)
@@ -122,7 +129,8 @@ def cattle_shed(m):
 def dairy(m):
     lawn(m)
     walk(m, -3.5, -3.5, 11, 7)
-    house(m, -2.5, 4.3, 12, 7.5, [RUBBLE, FRAMED(WHITE, BLUE)], BLUE_TILES, stack=-1, dormers=2, shutters=BLUE, door_bay=3)
+    house(m, -2.5, 4.3, 12, 7.5, [RUBBLE, FRAMED(WHITE, BLUE)], BLUE_TILES, stack=-1, dormers=2,
+          shutters=BLUE, door_bay=3)
     tank(m, 6.3, 5.5, 2, 5, STEEL)
     shopfront(m, -5.5, 0.5, 4.5, YELLOW, cheeses)
     cart(m, -5, -5.5, churn)
@@ -137,7 +145,8 @@ def dairy(m):
 def stables(m):
     dirt(m)
     wall, roof = m.pick((PLANKS, SHINGLES), (BRICKS, COPPERED))
-    top = house(m, -0.3, 6, 17, 5.4, wall, roof, entry=None, windows=None, dormers=m.pick(2, 4), storey=3.8)
+    top = house(m, -0.3, 6, 17, 5.4, wall, roof, entry=None, windows=None, dormers=m.pick(2, 4),
+                storey=3.8)
     belfry(m, -0.3, 6, 1.7, roof, z=top - 0.3)
     horse(m, -0.3, 6, GOLD, GOLD, z=top + 4.6, turn=90, s=0.7)
     for i, x in enumerate(steps(-6.8, 6.2, 5)):

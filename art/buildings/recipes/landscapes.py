@@ -9,10 +9,9 @@ def _scree(m, count):
 
 @recipe("boulders")
 def boulders(m):
-    rock(m, -1, 1, 2.8, tall=1.1)
-    rock(m, 2.2, -0.5, 1.8)
+    crag(m, -0.8, 0.8, 3.9, 4.8)
+    rock(m, 2.6, -0.8, 1.5)
     rock(m, -1.5, -2.4, 1.3)
-    m.ball(-1.1, 1.1, 3.7, 1.5, LAWN, (1, 1, 0.45), rough=0.15)
     _scree(m, 10)
 
 
@@ -26,15 +25,18 @@ def wildflower_meadow(m):
 
 @recipe("grassy hill")
 def grassy_hill(m):
-    def height(x, y):
-        return 5.2 * max(0, 1 - (x * x + y * y) / 96) ** 2
 
-    m.loft([[(x, y, height(x, y)) for x, y in circle(radius, 32)] for radius in steps(9.7, 0.1, 16)], LAWN, smooth=True)
+    def height(x, y):
+        return 5.2 * max(0, 1 - (x * x + y * y) / 96)**2
+
+    m.loft([[(x, y, height(x, y)) for x, y in circle(radius, 32)]
+            for radius in steps(9.7, 0.1, 16)], LAWN, smooth=True)
     for i in range(150):
-        (x, y), = circle(9 * m.random.random() ** 0.5, 1, m.between(0, 360))
+        (x, y), = circle(9 * m.random.random()**0.5, 1, m.between(0, 360))
         (tuft, tuft, tuft, using(flowers, s=0.8))[i % 4](m, x, y, z=height(x, y))
-    for thing, x, y in ((using(tree, s=1.4), -0.6, 0.6), (sheep, 3, -3), (sheep, -1, -5), (sheep, 5.5, 0.5),
-                        (using(rock, 1.1), -5, -3.5), (bush, 4, -6.5), (fir, -6, 3)):
+    for thing, x, y in ((using(tree, s=1.4), -0.6, 0.6), (sheep, 3, -3), (sheep, -1, -5),
+                        (sheep, 5.5, 0.5), (using(rock,
+                                                  1.1), -5, -3.5), (bush, 4, -6.5), (fir, -6, 3)):
         thing(m, x, y, z=height(x, y) - 0.1, turn=m.between(0, 120))
 
 
@@ -48,10 +50,10 @@ def rocky_crag(m):
 @recipe("mountain")
 def mountain(m):
     grey = rgb(0x8F909C)
-    crag(m, -2, 2, 12, 25, grey, WHITE)
-    crag(m, 6, 5, 7.5, 15, grey, WHITE)
-    crag(m, -3, -6, 7.5, 8)
-    pond(m, 8, -7.5, 9, 8)
+    crag(m, -1.5, 1.5, 13.2, 25, grey, WHITE)
+    crag(m, 6.5, 6.5, 8, 17, grey, WHITE)
+    crag(m, -6, -7, 7.5, 7, grey)
+    pond(m, 9.8, -9.8, 9, 8)
     clutter(m, fir, using(fir, s=1.3), using(rock, 1.1), count=16, room=1.1)
 
 
@@ -62,7 +64,8 @@ def standing_stones(m):
         with m.at(turn=i * 72 + 10):
             for x in (-1.6, 1.6):
                 with m.at(x, 7, -0.2, m.spread(10), m.spread(3)):
-                    m.box(0, 0, 0, 1.9, 1.4, 4.6 if i != 3 or x < 0 else 2, m.vary(ROCK, 0.12), 0.35, 0.8)
+                    m.box(0, 0, 0, 1.9, 1.4, 4.6 if i != 3 or x < 0 else 2, m.vary(ROCK, 0.12),
+                          0.35, 0.8)
             if i != 3:
                 m.box(0, 7, 4.3, 5.4, 1.4, 1.1, m.vary(ROCK), 0.3)
                 m.ball(m.spread(1.5), 7, 5.35, 0.8, LAWN, (1.3, 0.7, 0.25), rough=0.2)
@@ -96,10 +99,11 @@ def elder_tree(m):
     bark = rgb(0x80583A)
     for i, (x, y) in enumerate(circle(1, 11)):
         u, v = circle(1, 11, 70)[i]
-        m.tube([(x * 8.5, y * 8.5, -0.2), (x * 4.4, y * 4.4, 0.7), (x * 2.6, y * 2.6, 3), ((x + u), (y + v), 8),
-                (u * 2.4, v * 2.4, 13), (u * 5, v * 5, 16.5), (u * 9, v * 9, 18)], (0.25, 0.9, 1.3, 1.2, 1, 0.7, 0.3),
-               m.vary(bark, 0.12), 8)
-        foliage(m, u * 9, v * 9, m.between(17.5, 20), m.between(3.2, 4), m.vary(LEAF), GOLD, 0.75, 0.55)
+        m.tube([(x * 8.5, y * 8.5, -0.2), (x * 4.4, y * 4.4, 0.7), (x * 2.6, y * 2.6, 3),
+                ((x + u), (y + v), 8), (u * 2.4, v * 2.4, 13), (u * 5, v * 5, 16.5),
+                (u * 9, v * 9, 18)], (0.25, 0.9, 1.3, 1.2, 1, 0.7, 0.3), m.vary(bark, 0.12), 8)
+        foliage(m, u * 9, v * 9, m.between(17.5, 20), m.between(3.2, 4), m.vary(LEAF), GOLD, 0.75,
+                0.55)
         if m.sees(u, v):
             m.tube([(u * 8, v * 8, 17), (u * 8, v * 8, 11.5 + i % 3)], 0.04, TIMBER, 3)
             lantern(m, u * 8, v * 8, z=10.3 + i % 3, s=1.6)
@@ -110,5 +114,6 @@ def elder_tree(m):
         m.box(0, -3.2, 0, 2.6, 2, 3.2, bark, 0.4)
         arched_window(m, 0.3, -2.9, PLANKS, z=6.5, s=1.3)
     pond(m, 9, -8, 8, 7, rgb(0x62D0D8))
-    clutter(m, using(toadstool, s=2.2), using(rock, 1, tall=2), toadstool, person, count=14, room=1.1)
+    clutter(m, using(toadstool, s=2.2), using(rock, 1, tall=2), toadstool, person, count=14,
+            room=1.1)
     greenery(m, 1.5)

@@ -2,7 +2,8 @@
 from ..cookbook import recipe
 from ..kit import *
 
-APPLES, PEARS, PLUMS, ORANGES, LEMONS = (fruit(colour) for colour in (RED, LIME, PURPLE, ORANGE, YELLOW))
+APPLES, PEARS, PLUMS, ORANGES, LEMONS = (fruit(colour)
+                                         for colour in (RED, LIME, PURPLE, ORANGE, YELLOW))
 GREENS, TURNIPS, BERRIES = fruit(LEAF, 0.24), fruit(WHITE, 0.2), fruit(BLUE, 0.14)
 
 
@@ -40,8 +41,8 @@ def _pavilion(m, cover, wares):
 
 
 def _booth(m, cover, wares):
-    house(m, -0.6, 2.2, 6, 3.8, m.pick(PLANKS, BOARDS, FRAMED), STRAW if len(cover) == 3 else cover, entry=None,
-          windows=None, storey=3.8)
+    house(m, -0.6, 2.2, 6, 3.8, m.pick(PLANKS, BOARDS, FRAMED), STRAW if len(cover) == 3 else cover,
+          entry=None, windows=None, storey=3.8)
     shopfront(m, -0.6, 0.3, 5.2, cover if len(cover) == 3 else GREEN, *wares)
 
 
@@ -61,26 +62,27 @@ def _market(m, plan, cover, wares, *extras):
 @recipe("outdoor market")
 def outdoor_market(m):
     cobbles(m, m.pick(COBBLE, SANDSTONE, STONE))
-    _market(m, *m.pick(
-        (_one_stall, RED, (pot, using(pot, BLUE), using(pot, SAND)), crates),
-        (_pavilion, BLUE, (fish, fish), barrel, barrel),
-        (_two_stalls, GREEN, (loaves, cheeses), sacks),
-        (_barrow, PINK, (using(flowers, s=1.3),) * 3, topiary),
-        (_corner, WINE, (hams, cheeses), barrel),
-        (_pavilion, PURPLE, (using(bottles, PURPLE), bottles), cask),
-        (_one_stall, TEAL, (books, lantern, books), crate),
-        (_corner, ORANGE, (using(pot, COPPER), using(pot, STEEL), bottles), crates),
-        (_two_stalls, NAVY, (using(crystal, height=1.1), using(crystal, PINK, 1.1)), lamp),
-        (_pavilion, GILDED, (using(chest, s=0.7), using(pot, GOLD)), lamp)))
+    _market(
+        m,
+        *m.pick((_one_stall, RED, (pot, using(pot, BLUE), using(pot, SAND)), crates),
+                (_pavilion, BLUE, (fish, fish), barrel, barrel), (_two_stalls, GREEN,
+                                                                  (loaves, cheeses), sacks),
+                (_barrow, PINK, (using(flowers, s=1.3), ) * 3, topiary),
+                (_corner, WINE, (hams, cheeses), barrel), (_pavilion, PURPLE,
+                                                           (using(bottles, PURPLE), bottles), cask),
+                (_one_stall, TEAL, (books, lantern, books), crate),
+                (_corner, ORANGE, (using(pot, COPPER), using(pot, STEEL), bottles), crates),
+                (_two_stalls, NAVY, (using(crystal, height=1.1), using(crystal, PINK, 1.1)), lamp),
+                (_pavilion, GILDED, (using(chest, s=0.7), using(pot, GOLD)), lamp)))
 
 
 @recipe("farmers market")
 def farmers_market(m):
     dirt(m)
-    produce = ((APPLES, PEARS), (using(pumpkin, s=1.2), GREENS), (cheeses, churn), (ORANGES, LEMONS),
-               (GREENS, TURNIPS, ORANGES), (PLUMS, BERRIES), (using(pot, GOLD), using(beehive, s=0.8)),
-               (loaves, using(sack, WHEAT)), (hams, TURNIPS), (using(pumpkin, LEAF), APPLES),
-               (using(toadstool, WOOD), toadstool))
+    produce = ((APPLES, PEARS), (using(pumpkin, s=1.2), GREENS), (cheeses, churn),
+               (ORANGES, LEMONS), (GREENS, TURNIPS, ORANGES), (PLUMS, BERRIES),
+               (using(pot, GOLD), using(beehive, s=0.8)), (loaves, using(sack, WHEAT)),
+               (hams, TURNIPS), (using(pumpkin, LEAF), APPLES), (using(toadstool, WOOD), toadstool))
     _market(m, m.pick(_barrow, _one_stall, _booth, _pavilion, _corner, _two_stalls),
             m.pick(GREEN, STRAW, RED, ORANGE, SHINGLES, BLUE, TILES), m.pick(*produce),
             m.pick(bale, hen, sacks, barrel, sheep), hen)
@@ -97,8 +99,8 @@ def farm_shop(m):
 @recipe("textile market")
 def textile_market(m):
     cobbles(m, SANDSTONE)
-    colours = m.pick((RED, YELLOW, BLUE), (PINK, PURPLE, WHITE), (TEAL, LIME, GOLD), (WINE, ORANGE, BUTTER),
-                     (NAVY, GLASS, PINK))
+    colours = m.pick((RED, YELLOW, BLUE), (PINK, PURPLE, WHITE), (TEAL, LIME, GOLD),
+                     (WINE, ORANGE, BUTTER), (NAVY, GLASS, PINK))
     cloth = using(bolts, *colours)
     rack(m, 3.9, -1.2, *colours, width=4.4, height=3, turn=90)
     m.box(-1.6, -3.3, 0.1, 3.4, 2, 0.06, colours[0])
@@ -114,9 +116,9 @@ def spice_market(m):
     plaza(m, SANDSTONE)
     house(m, -1, 6, 15, 6, SANDY, shape=FLAT, storey=5, windows=None, entry=None)
     arcade(m, -1, 2.5, 15, 4.8, SANDY(SANDSTONE, m.pick(WHITE, TEAL, GOLD)), 5, 0.8)
-    for x in m.pick((-1,), (-5, 3), (-6, -1, 4)):
-        tower(m, x, 6, 2.7 - m.variant * 0.35, 1.6 + (x == -1) * m.variant * 1.5, SANDY, m.pick(TEAL, COPPER, GOLD),
-              profile=ONION, z=5.2)
+    for x in m.pick((-1, ), (-5, 3), (-6, -1, 4)):
+        tower(m, x, 6, 2.7 - m.variant * 0.35, 1.6 + (x == -1) * m.variant * 1.5, SANDY,
+              m.pick(TEAL, COPPER, GOLD), profile=ONION, z=5.2)
     stall(m, -6.6, -4.6, 5, colour, spice, turn=90)
     stall(m, 6, -1.4, 4.6, m.pick(RED, GOLD, TEAL), spice, pot)
     m.box(1, -5.8, 0.1, 7.6, 4.4, 0.06, WINE)

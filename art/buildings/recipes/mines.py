@@ -26,8 +26,12 @@ def _shaft(m, x, y, height):
 
 
 def _pithead(m, ore):
-    clutter(m, using(heap, 1.3, ore, ore), person, crates, lamp, barrel, using(rock, 0.9), using(log_pile, 2.4, 0.3),
-            count=round(m.half * 0.7), room=1.2)
+    fence(m, [(-14, -4), (-14, -14), (-10, -14)])
+    fence(m, [(7, -14), (14, -14), (14, -5)])
+    clutter(m, using(heap, 2.2, ore, ore), using(tent, 1.8, SAND), using(fir, s=1.3),
+            using(cart, sack), room=2.4)
+    clutter(m, using(heap, 1.2, ore, ore), person, crates, lamp, casks, using(rock, 0.9),
+            using(log_pile, 2.4, 0.3), bush, count=16, room=1.2)
 
 
 @recipe("salt mine")
@@ -50,11 +54,12 @@ def lead_mine(m):
     dirt(m, SPOIL)
     _drift(m, -4.8, 4.8, 4.8, 8, rgb(0x7D8190), STEEL, 6)
     animate(m, horse_gin, 3.6, 3.2, radius=3.8)
-    blob(m, 3.6, 3.2, 10, 10, 0.07, EARTH, 1)
+    blob(m, 3.6, 3.2, 10, 10, 0.08, EARTH, 2)
     m.keep_clear(3.6, 3.2, 10, 10)
-    house(m, 2, -6.8, 6, 3.8, GRANITE, SLATES, stack=1)
+    house(m, 5, -6.8, 6, 3.8, GRANITE, SLATES, stack=1)
     ore_cart(m, -4.8, -4, SLATE)
-    clutter(m, using(ingots, SLATE), using(heap, 1.2, SLATE), person, barrel, using(ingots, SLATE), room=1)
+    clutter(m, using(ingots, SLATE), using(heap, 1.2, SLATE), person, barrel, using(ingots, SLATE),
+            room=1)
 
 
 @recipe("tin mine")
@@ -75,7 +80,8 @@ def tin_mine(m):
 def iron_mine(m):
     dirt(m, rgb(0xB08A68))
     _drift(m, -7.5, 6, 7.2, 13, RUST, IRON, 11)
-    house(m, 6, 9.5, 11, 7, [GRANITE, BRICKS, PLANKS], SLATES, entry=None, dormers=2, stack=1, storey=3.6)
+    house(m, 6, 9.5, 11, 7, [GRANITE, BRICKS, PLANKS], SLATES, entry=None, dormers=2, stack=1,
+          storey=3.6)
     for y in (2.6, 5.6):
         for foot in (-3.5, 3.5):
             m.beam((5.4 + foot, y, 0), (5.4, y, 9.4), 0.6, TIMBER)
@@ -116,10 +122,12 @@ def precious_metals_mine(m):
     animate(m, edge_runners, 9.2, 3.4, 0.7)
     m.keep_clear(10, 2, 9, 9)
     house(m, 9.5, 11, 6, 4.6, [BASALT, FRAMED], PURPLE_TILES, stack=1)
-    for (x, y), colour in zip(((-11.5, -8), (4, -8), (-10, -12), (10, -10)), (PINK, GLASS, LIME, PURPLE)):
+    for (x, y), colour in zip(((-11.5, -8), (4, -8), (-10, -12), (10, -10)),
+                              (PINK, GLASS, LIME, PURPLE)):
         crystal(m, x, y, colour, 3.2)
     ore_cart(m, -2, -7, GOLD)
-    clutter(m, ingots, using(ingots, WHITE), chest, using(ingots, COPPER), person, lamp, guard, room=1.2)
+    clutter(m, ingots, using(ingots, WHITE), chest, using(ingots, COPPER), guard, room=1.2)
+    _pithead(m, COPPER)
 
 
 @recipe("gold mine")
@@ -133,7 +141,8 @@ def gold_mine(m):
     house(m, 10, -2.5, 5.5, 4.6, LOGS, RED_TILES, door_bay=0, stack=1)
     heap(m, 2.5, -8, 2.8, rgb(0xE0A422), GOLD)
     line(m, ingots, (7.5, -11.5), (11.5, -9), 2, s=1.7)
-    clutter(m, chest, person, lamp, using(heap, 1, GOLD, GOLD), guard, barrel, chest, room=1.1)
+    clutter(m, chest, guard, chest, room=1.1)
+    _pithead(m, GOLD)
 
 
 @recipe("quarry")
@@ -143,10 +152,14 @@ def quarry(m):
         for j in range(9):
             level = max(4 - i - j // 4, j - 4 - i // 5 - i // 7) + m.random.choice((0, 0, -1))
             for step in range(level):
-                m.box(-12.4 + i * 3, -11.6 + j * 3, step * 2.2, 3, 3, 2.2, m.vary(rgb(0xCFC6B4), 0.09), 0.2)
+                for x, y in corners(0.75, 0.75, -12.4 + i * 3, -11.6 + j * 3):
+                    if step < level - 1 or level > 2 or m.random.random() < 0.75:
+                        m.box(x, y, step * 2.2, 1.5, 1.5, 2.2, m.vary(rgb(0xC2B59C), 0.12), 0.14)
             if level > 2:
                 blob(m, -12.4 + i * 3, -11.6 + j * 3, 3, 3, level * 2.2 + 0.03, LAWN)
-                m.random.choice((bush, fir, tuft))(m, -12.4 + i * 3, -11.6 + j * 3, z=level * 2.2, s=0.8)
+                m.random.choice((bush, fir, tuft))(m, -12.4 + i * 3, -11.6 + j * 3, z=level * 2.2,
+                                                   s=0.8)
     shared_crane(m)
     cart(m, 6, -10, using(blocks, s=0.6), s=1.3)
-    clutter(m, using(blocks, s=1.4), person, using(heap, 1.2, STONE), using(rock, 1.1), count=11, room=1.4)
+    clutter(m, using(blocks, s=1.4), person, using(heap, 1.2, STONE), using(rock, 1.1), count=11,
+            room=1.4)

@@ -45,7 +45,9 @@ def flower_garden(m):
 @recipe("herb garden")
 def herb_garden(m):
     dirt(m, GRAVEL)
-    herbs = (using(wheat, rgb(0x9C7AD6), s=0.6), using(bush, rgb(0x8FAF85), s=0.7), using(flowers, YELLOW), using(cabbage, LEAF))
+    herbs = (using(wheat, rgb(0x9C7AD6), s=0.6), using(bush, rgb(0x8FAF85),
+                                                       s=0.7), using(flowers,
+                                                                     YELLOW), using(cabbage, LEAF))
     for (x, y), herb in zip(corners(2.4), herbs):
         pool(m, x, y, 3.2, 3.2, SOIL, WOOD, 0.5)
         for row in (-0.9, 0, 0.9):
@@ -73,7 +75,8 @@ def duck_pond(m):
     deck(m, -4.5, -2, 5, 2, 0.7)
     house(m, 3, 3.5, 3, 3, BOARDS(WHITE), RED_TILES, GABLE, windows=None, s=0.6, z=0.2)
     for i, (x, y) in enumerate(((0, -4), (1.6, -5), (4.5, -2), (0, 1), (3, -3.2))):
-        hen(m, x, y, (WHITE, YELLOW)[i % 2], (WHITE, YELLOW)[i % 2], turn=m.between(30, 130), s=1.8 - i % 2 * 0.7)
+        hen(m, x, y, (WHITE, YELLOW)[i % 2], (WHITE, YELLOW)[i % 2], turn=m.between(30, 130),
+            s=1.8 - i % 2 * 0.7)
     for x, y in circle(5.4, 9, 10, 0.8, -0.8):
         m.cylinder(x + m.spread(0.6), y, 0.2, m.between(0.35, 0.6), 0.06, m.vary(LEAF), sides=8)
         m.ball(x, y, 0.35, 0.17, PINK, sides=5)
@@ -87,12 +90,13 @@ def hedge_maze(m):
     dirt(m, GRAVEL)
     for ring, reach in enumerate((13.5, 10.4, 7.3, 4.2)):
         with m.at(turn=(0, 180, 90, 270)[ring]):
-            hedge(m, [(1.6, -reach), *corners(reach)[1:], (-reach, -reach), (-1.6, -reach)], 1.7, 1.1)
+            hedge(m, [(1.6, -reach), *corners(reach)[1:], (-reach, -reach), (-1.6, -reach)], 1.15,
+                  0.85)
             if reach > 5:
-                hedge(m, [(2.4, -reach + 1), (2.4, 2.1 - reach)], 1.7, 1.1)
-                hedge(m, [(1 - reach, reach / 3), (2.1 - reach, reach / 3)], 1.7, 1.1)
+                hedge(m, [(2.4, -reach + 1), (2.4, 2.1 - reach)], 1.15, 0.85)
+                hedge(m, [(1 - reach, reach / 3), (2.1 - reach, reach / 3)], 1.15, 0.85)
     gazebo(m, 0, 0, 2.2, RED_TILES)
-    each(m, topiary, corners(13.2), z=1, s=1.3)
+    each(m, topiary, corners(13.2), z=0.6, s=1.3)
     each(m, person, ((0, -13), (11.8, -4), (-3, -8.7)), s=1.2)
 
 
@@ -100,21 +104,26 @@ def hedge_maze(m):
 def puzzle_tent(m):
     cobbles(m, SANDSTONE)
     tent(m, -0.6, 0.6, 3.3, PURPLE, GOLD)
-    for (x, y, z), colour in zip(((-3.2, -3.4, 0), (1.2, -3.8, 0), (3.6, -3.4, 0), (3.8, -0.8, 0), (3.4, 3, 0)),
-                                 (RED, GLASS, LIME, ORANGE, PINK)):
+    for (x, y, z), colour in zip(
+        ((-3.2, -3.4, 0), (1.2, -3.8, 0), (3.6, -3.4, 0), (3.8, -0.8, 0), (3.4, 3, 0)),
+        (RED, GLASS, LIME, ORANGE, PINK)):
         m.lathe(x, y, z + 0.2, [(0.05, 0), (0.95, 1.1), (0.55, 1.6)], colour, 6, SHINY, False)
 
 
 @part
 def _chessman(m, colour, rank):
-    head = {"pawn": [(0.42, 1.2), (0.42, 1.5), (0.05, 1.75)], "rook": [(0.35, 1.7), (0.58, 1.8), (0.58, 2.3)],
-            "bishop": [(0.2, 1.7), (0.45, 1.8), (0.4, 2.3), (0.03, 2.9)], "knight": [(0.3, 1.1)],
-            "king": [(0.22, 2.1), (0.5, 2.2), (0.3, 2.35), (0.55, 3), (0.1, 3.15)]}[rank]
+    head = {
+        "pawn": [(0.42, 1.2), (0.42, 1.5), (0.05, 1.75)], "rook": [(0.35, 1.7), (0.58, 1.8),
+                                                                   (0.58, 2.3)],
+        "bishop": [(0.2, 1.7), (0.45, 1.8), (0.4, 2.3), (0.03, 2.9)], "knight": [(0.3, 1.1)],
+        "king": [(0.22, 2.1), (0.5, 2.2), (0.3, 2.35), (0.55, 3), (0.1, 3.15)]
+    }[rank]
     m.lathe(0, 0, 0, [(0.7, 0), (0.68, 0.3), (0.35, 0.5), (0.25, 1), *head], colour, 12, SHINY)
     if rank == "king":
         cross(m, 0, 0, GOLD, z=3.1, s=0.55)
     if rank == "knight":
-        m.tube([(0, 0, 0.6), (-0.2, 0, 1.6), (0, 0, 2.2), (0.9, 0, 1.8)], (0.45, 0.42, 0.38, 0.2), colour)
+        m.tube([(0, 0, 0.6), (-0.2, 0, 1.6), (0, 0, 2.2), (0.9, 0, 1.8)], (0.45, 0.42, 0.38, 0.2),
+               colour)
 
 
 @recipe("chess garden")
@@ -123,9 +132,11 @@ def chess_garden(m):
     paving(m, 0, 0, 15.2, 15.2, WHITE, 1.9, 0.3, rgb(0x6B5B55))
     hedge(m, enclosure(m, 0, 5, 1), 0.9)
     for colour, side in ((WHITE, -1), (IRON, 1)):
-        for file, rank, piece in ((0, 0, "rook"), (2, 0, "bishop"), (4, 0, "king"), (5, 2, "knight"), (7, 0, "rook"),
-                                  (0, 1, "pawn"), (2, 2, "pawn"), (3, 3, "pawn"), (6, 1, "pawn")):
-            _chessman(m, (file - 3.5) * 1.9, side * (3.5 - rank) * 1.9, colour, piece, z=0.35, s=1.15)
+        for file, rank, piece in ((0, 0, "rook"), (2, 0, "bishop"), (4, 0, "king"),
+                                  (5, 2, "knight"), (7, 0, "rook"), (0, 1, "pawn"), (2, 2, "pawn"),
+                                  (3, 3, "pawn"), (6, 1, "pawn")):
+            _chessman(m, (file - 3.5) * 1.9,
+                      side * (3.5 - rank) * 1.9, colour, piece, z=0.35, s=1.15)
     each(m, topiary, corners(8.9), s=1.4)
 
 
@@ -154,10 +165,10 @@ def monument(m):
         if m.variant == 0:
             obelisk(m, 0, 0, 10, SANDSTONE)
         elif m.variant == 1:
-            statue(m, 0, 0, hero, BRONZE, 1.4, s=2, turn=0)
+            statue(m, 0, 0, hero, COPPER, 1.2, s=2.3)
         elif m.variant == 2:
             m.box(0, 0, 0, 4.4, 2.6, 2.4, MARBLE, 0.2)
-            rider(m, 0, 0, z=2.4, turn=90, s=1.7)
+            rider(m, 0, 0, rgb(0x8A6238), z=2.4, turn=90, s=1.7)
         elif m.variant == 3:
             column(m, 0, 0, 9, WHITE, 0.95)
             hero(m, 0, 0, GOLD, True, False, z=9, s=1.5, turn=30)
@@ -249,7 +260,8 @@ def village_green(m):
 @recipe("d42")
 def picnic_garden(m):
     lawn(m)
-    for (x, y), leaves in zip(((-6.5, 6.5), (0, 7), (-7, -1), (6.5, 6)), (LEAF, ORANGE, LIME, PINK)):
+    for (x, y), leaves in zip(((-6.5, 6.5), (0, 7), (-7, -1), (6.5, 6)),
+                              (LEAF, ORANGE, LIME, PINK)):
         tree(m, x, y, leaves, s=1.35)
     _round_paving(m, 4.5, GRAVEL, 1, -1)
     campfire(m, 1, -1, s=1.2)
@@ -265,11 +277,12 @@ def picnic_garden(m):
 def bandstand(m):
     _crossways(m)
     _round_paving(m, 6, GRAVEL)
-    gazebo(m, 0, 0, 3.8, RED_TILES)
+    gazebo(m, 0, 0, 2.6, RED_TILES, s=1.5)
     for x, y in corners(7):
         flower_bed(m, x, y, 3.6, 3.6)
         lamp(m, x * 0.62, y * 0.62)
-        bunting(m, (x * 0.62, y * 0.62, 3.2), (x * 0.62, -y * 0.62, 3.2) if x * y > 0 else (-x * 0.62, y * 0.62, 3.2))
+        bunting(m, (x * 0.62, y * 0.62, 3.2), (x * 0.62, -y * 0.62, 3.2) if x * y > 0 else
+                (-x * 0.62, y * 0.62, 3.2))
     _strollers(m)
 
 
@@ -279,7 +292,8 @@ def _open_theatre(m, radius):
         reach = radius * (0.52 + tier * 0.11)
         for angle in range(50, 230, 10):
             with m.at(turn=angle):
-                m.box(reach, 0, 0, radius * 0.115, reach * 0.2, 0.6 * (tier + 1) + angle % 20 * 0.002, m.vary(MARBLE), 0.07)
+                m.box(reach, 0, 0, radius * 0.115, reach * 0.2,
+                      0.6 * (tier + 1) + angle % 20 * 0.002, m.vary(MARBLE), 0.07)
                 if m.random.random() < 0.2:
                     person(m, reach, 0, z=0.6 * tier + 0.2, turn=-90, s=0.85)
     m.cylinder(0, 0, 0, radius * 0.38, 0.5, PLANK, sides=20)
@@ -331,10 +345,18 @@ def stargazers_court(m):
 @recipe("d112")
 def palm_house(m):
     _crossways(m, 3.4)
-    glazing = rgb(0xA8DCE0)
+    glazing = rgb(0x6FBFC0)
     for x in (-7.2, 7.2):
-        house(m, x, 8.5, 8, 6, FRAMED(glazing, WHITE), SLATES(glazing), HIP, entry=None, windows=None, storey=4)
-    tower(m, 0, 8, 4.4, 6.5, FRAMED(glazing, WHITE), glazing, windows=None, entry=door)
+        arch = [(11.5, 0), *((8.5 + y, z + 3.4) for y, z in circle(3, 16)[:9]), (5.5, 0)]
+        m.prism([(x - 5, y, z) for y, z in arch], (10, 0, 0), glazing, SHINY)
+        for rib in steps(x - 5, x + 5, 9):
+            m.tube([(rib, y, z) for y, z in arch], 0.13, WHITE, 4)
+        for y, z in arch:
+            m.beam((x - 5, y, z), (x + 5, y, z), 0.16, WHITE)
+            m.beam((x + 5, 8.5, 3.4), (x + 5, y, z), 0.18, WHITE)
+    drum(m, 0, 8, 4.4, 7.5, FRAMED(glazing, WHITE))
+    dome(m, 0, 8, 4.4, glazing, ribs=WHITE, z=7.6)
+    door(m, 0, 3.6, ASHLAR, GREEN, 2, 3)
     fountain(m, 0, -3, 3.4)
     for x in (-8.5, 8.5):
         parterre(m, x, -8.5, 8, 8, RED, WHITE, PINK)
@@ -353,7 +375,9 @@ def hanging_gardens(m):
                 opening(m, x, 0, 1.5, 2.6, shade(SANDSTONE, 0.4))
                 with m.at(x + 1.4, -0.1, 3.8, pitch=180):
                     ivy(m, 0, 0, 2.6, m.random.choice(BLOSSOMS))
-                m.random.choice((flowering_bush, using(tree, m.random.choice((LEAF, LIME, PINK)), s=0.7)))(m, x, 1.2, z=3.8, s=1.3)
+                m.random.choice(
+                    (flowering_bush, using(tree, m.random.choice((LEAF, LIME, PINK)),
+                                           s=0.7)))(m, x, 1.2, z=3.8, s=1.3)
             m.box(0, 1.2, 0, 1.5, 3.4, 3.9, rgb(0x8FD0F0), material=SHINY)
     gazebo(m, -1, 1, 2.2, GOLD, z=11.4)
     pool(m, -1, -11.3, 7, 4)

@@ -3,7 +3,7 @@ from ..cookbook import recipe
 from ..kit import *
 
 SLUDGE = rgb(0x7C8A4A)
-MUCK = rgb(0x8C7A58)
+MUCK = rgb(0x6B5C40)
 oil_barrel = using(barrel, rgb(0x5A4638), GOLD)
 
 
@@ -61,7 +61,8 @@ def water_tower(m):
 @recipe("water treatment")
 def water_treatment(m):
     plaza(m)
-    house(m, -4.5, 5.5, 8, 6, [RUBBLE, STUCCO(WHITE)], BLUE_TILES, HIP, windows=arched_window, dormers=1)
+    house(m, -4.5, 5.5, 8, 6, [RUBBLE, STUCCO(WHITE)], BLUE_TILES, HIP, windows=arched_window,
+          dormers=1)
     tank(m, 5, 6, 2.6, 6, rgb(0x6FB0C8))
     basin(m, 4.8, -4.2, 4.2, 1.3, wall=ASHLAR)
     fountain(m, 4.8, -4.2, 2, 1, z=0.7)
@@ -75,7 +76,8 @@ def water_treatment(m):
 @recipe("large sewage plant")
 def large_sewage_plant(m):
     cobbles(m, STONE)
-    house(m, -6, 9.5, 14, 7.5, [GRANITE, BRICKS], COPPERED, windows=arched_window, dormers=3, entry=great_door, storey=3.8)
+    house(m, -6, 9.5, 14, 7.5, [GRANITE, BRICKS], COPPERED, windows=arched_window, dormers=3,
+          entry=great_door, storey=3.8)
     tower(m, 2.5, 9, 2.2, 13, BRICKS, VERDIGRIS)
     tank(m, 9.8, 9.8, 3, 4.5, VERDIGRIS)
     for (x, y), water in zip(((-8.3, -5), (2, -9), (8.5, 0)), (SLUDGE, rgb(0x5FA39A), WATER)):
@@ -100,7 +102,8 @@ def aqueduct(m):
             ivy(m, x, -1.4, 6)
     m.box(2.6, 5, 12.3, 2, 2.4, 0.95, WATER, material=SHINY)
     for x in steps(1.9, 3.3, 5):
-        m.tube([(x, 3.9 - 2.6 * t, 13.1 - 12.6 * t * t) for t in steps(0, 1, 8)], 0.26, m.vary(SPRAY), 5)
+        m.tube([(x, 3.9 - 2.6 * t, 13.1 - 12.6 * t * t) for t in steps(0, 1, 8)], 0.26,
+               m.vary(SPRAY), 5)
         m.ball(x + m.spread(0.6), 1 + m.spread(0.6), 1, 0.8, WHITE, (1, 1, 0.6), rough=0.25)
     pool(m, 2, -3.5, 17, 12.5, rim=SANDSTONE, height=1)
     gazebo(m, -10.6, -8, 2.2, TILES)
@@ -112,8 +115,10 @@ def aqueduct(m):
 def oil_refinery(m):
     dirt(m, rgb(0x9A8A72))
     colour = m.pick(COPPER, GOLD, IRON, VERDIGRIS)
-    house(m, -4.5, 5.3, 8, 6.5, m.pick(PLANKS, [GRANITE, BRICKS], [BRICKS, BOARDS], [BASALT, BRICKS]),
-          m.pick(SHINGLES, SLATES, RED_TILES, COPPERED), m.pick(EAVES, GABLE), entry=barn_door, storey=3.6)
+    house(m, -4.5, 5.3, 8, 6.5, m.pick(PLANKS, [GRANITE, BRICKS], [BRICKS, BOARDS],
+                                       [BASALT, BRICKS]),
+          m.pick(SHINGLES, SLATES, RED_TILES, COPPERED), m.pick(EAVES, GABLE), entry=barn_door,
+          storey=3.6)
     smokestack(m, 1.5, 7.5, 12 + m.variant * 1.5)
     tank(m, 6, 5.5, 2.4, 5 + m.variant, colour)
     still(m, -5.5, -4.5, s=1.25)
@@ -128,12 +133,13 @@ def oil_refinery(m):
 def large_oil_production(m):
     dirt(m, rgb(0x9A8A72))
     colour = m.pick(IRON, COPPER, GOLD)
-    for x, y in ((-10, 9.5), (-10, -3), (-2, 10))[:m.variant + 1]:
-        blob(m, x, y, 6.5, 6.5, 0.08, OIL, 1, SHINY)
+    for x, y in ((-10, -3), (-10, 9.5), (-2, 10))[:m.variant + 1]:
+        blob(m, x, y, 6.5, 6.5, 0.08, OIL, 2, SHINY)
         derrick(m, x, y, 16 + y * 0.3, 2.5, 0.6, m.pick(WOOD, WOOD, DARKSTONE))
         m.cylinder(x, y, 0, 0.2, 16, IRON)
         wheel(m, x, y, 1, RED, z=17.3 + y * 0.3)
-    house(m, 0, 2.5, 9, 6, [GRANITE, BRICKS], m.pick(SLATES, RED_TILES, COPPERED), entry=barn_door, dormers=2)
+    house(m, 0, 2.5, 9, 6, [GRANITE, BRICKS], m.pick(SLATES, RED_TILES, COPPERED), entry=barn_door,
+          dormers=2)
     smokestack(m, 4.5, 9, 17, 1.2)
     for y in (10, 3):
         tank(m, 10.3, y, 2.9, 4 + y * 0.3, colour)
@@ -161,17 +167,18 @@ def crystal_spire(m):
 
 @part
 def rubbish(m, radius=2):
-    heap(m, 0, 0, radius, MUCK, None)
+    heap(m, 0, 0, radius, MUCK, SLUDGE)
     junk = (crate, barrel, sack, pot, using(wheel, 0.6), using(cabbage), chair, using(log, 2, 0.12))
-    for i, (x, y) in enumerate(circle(1, round(radius * 5), m.between(0, 90))):
+    for i, (x, y) in enumerate(circle(1, round(radius * 7), m.between(0, 90))):
         out = m.between(0.25, 0.95)
-        with m.at(x * radius * out, y * radius * out, radius * 0.8 * (1 - out), m.between(0, 360), m.spread(50)):
-            junk[i % len(junk)](m, 0, 0, s=0.85)
+        with m.at(x * radius * out, y * radius * out, radius * 0.8 * (1 - out), m.between(0, 360),
+                  m.spread(50)):
+            junk[i % len(junk)](m, 0, 0, s=1.05)
 
 
 @recipe("small refuse site")
 def small_refuse_site(m):
-    dirt(m, MUCK)
+    dirt(m, rgb(0xB8A078))
     for length in along(m, [(-4.2, -2), (-4.2, 4.2), (3.5, 4.2)]):
         mass(m, 0, 0, length, 0.3, 2.2, PLANKS)
     rubbish(m, -1.2, 1.2, 2.6)
@@ -181,14 +188,15 @@ def small_refuse_site(m):
 
 @recipe("large refuse site")
 def large_refuse_site(m):
-    dirt(m, MUCK)
+    dirt(m, rgb(0xB8A078))
     if m.variant:
         low_wall(m, enclosure(m, -3, 5, 0.7), BRICKS, 1.3)
         crane(m, 6, 6, 0.25, swing=(-140, 0), load=sacks)
     else:
         fence(m, enclosure(m, -3, 5), height=1.6)
         rubbish(m, 5, 5.5, 3)
-    house(m, -5.8, 5.8, 4.6, 4.6, m.pick(PLANKS, BRICKS), m.pick(SHINGLES, SLATES), GABLE, stack=1, door_bay=0)
+    house(m, -5.8, 5.8, 4.6, 4.6, m.pick(PLANKS, BRICKS), m.pick(SHINGLES, SLATES), GABLE, stack=1,
+          door_bay=0)
     rubbish(m, 0, 1.5, 3.8)
     rubbish(m, 5, -4.5, 3)
     cart(m, -5, -5.5, sack, s=1.2)
@@ -197,9 +205,10 @@ def large_refuse_site(m):
 
 @recipe("large waste management")
 def large_waste_management(m):
-    dirt(m, MUCK)
+    dirt(m, rgb(0xB8A078))
     low_wall(m, enclosure(m, -6, 6, 0.7), GRANITE, 1.2)
-    house(m, -4.5, 8.5, 15, 8.5, [GRANITE, BRICKS], SLATES, entry=barn_door, dormers=3, storey=4, windows=arched_window)
+    house(m, -4.5, 8.5, 15, 8.5, [GRANITE, BRICKS], SLATES, entry=barn_door, dormers=3, storey=4,
+          windows=arched_window)
     oven(m, 8, 7, 3.8)
     opening(m, 8, 3, 2.6, 2.6, EMBER, DARKSTONE, glow=True)
     smokestack(m, 9, 11.5, 19, 1.4)

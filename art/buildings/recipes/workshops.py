@@ -7,7 +7,8 @@ from ..kit import *
 @recipe("tannery")
 def tannery(m):
     dirt(m)
-    house(m, -1.5, 2.3, 5.2, 3.8, m.pick(PLANKS, [BRICKS, BOARDS]), m.pick(SHINGLES, RED_TILES), door_bay=0, stack=-1)
+    house(m, -1.5, 2.3, 5.2, 3.8, m.pick(PLANKS, [BRICKS, BOARDS]), m.pick(SHINGLES, RED_TILES),
+          door_bay=0, stack=-1)
     each(m, hide_frame, ((3, 3), (3.2, 0.2)), turn=35, s=1.2)
     for (x, y), liquor in zip(((-2.6, -3), (0.2, -2.6), (3, -3)), (LEATHER, WINE, rgb(0xD9B54A))):
         vat(m, x, y, liquor, 0.95, 0.9)
@@ -28,7 +29,8 @@ def blacksmith(m):
 def sword_maker(m):
     cobbles(m, STONE)
     house(m, -1.8, 1.6, 4.8, 5.2, m.pick([RUBBLE, PLANKS], [BRICKS, FRAMED], [BASALT, ASHLAR]),
-          m.pick(RED_TILES, BLUE_TILES, GILDED), m.pick(GABLE, HIP, STEPPED), storey=3.2, door_bay=0)
+          m.pick(RED_TILES, BLUE_TILES, GILDED), m.pick(GABLE, HIP, STEPPED), storey=3.2,
+          door_bay=0)
     plaque(m, -1.8, -1.3, swords, WINE, z=5, s=1.3)
     forge(m, 2.3, 2.4, 8.5, BRICKS)
     display(m, 3.9, -1.6, sword, 4, turn=90)
@@ -58,8 +60,8 @@ def silk_maker(m):
     roof = m.pick(TILES(TEAL), RED_TILES, PURPLE_TILES)
     wall = FRAMED(WHITE, m.pick(RED, BLACK, WINE))
     for level in range(m.variant + 1):
-        house(m, -1.2, 1.4, 4.6 - level * 1.1, 4 - level * 0.9, wall, roof, PAGODA, z=level * 3.9, rise=2.6,
-              entry=None if level else door)
+        house(m, -1.2, 1.4, 4.6 - level * 1.1, 4 - level * 0.9, wall, roof, PAGODA, z=level * 3.9,
+              rise=2.6, entry=None if level else door)
     rack(m, 0.2, -3.6, PINK, WHITE, GOLD, GLASS, width=6, height=2.5)
     tree(m, 3.2, 2.6, LIME, WHITE, s=0.75)
     clutter(m, fruit(WHITE, 0.2), using(spool, PINK, z=0.7), using(spool, GOLD, z=0.7), room=0.7)
@@ -91,20 +93,22 @@ def masons_yard(m):
 def stone_works(m):
     dirt(m, rgb(0xC9BFA8))
     wall = m.pick(RUBBLE, SANDY, GRANITE)
-    house(m, -4, 5, 9, 7, [wall] * (1 + (m.variant > 0)), m.pick(SLATES, TILES, RED_TILES), m.pick(EAVES, GABLE, HIP),
-          entry=barn_door, dormers=1, storey=3.8)
+    house(m, -4, 5, 9, 7, [wall] * (1 + (m.variant > 0)), m.pick(SLATES, TILES, RED_TILES),
+          m.pick(EAVES, GABLE, HIP), entry=barn_door, dormers=1, storey=3.8)
     crag(m, 5, 5.4, 4.2, 5 + m.variant * 1.5, wall.colour, None)
     crane(m, 4, -1.5, 0.22, swing=(-80, 0), load=using(blocks, wall.colour))
     arcade(m, -6, -5, 5, 4.2, wall)
     ladder(m, -8, -5.6, 4.4)
     each(m, blocks, ((0, -7), (7.3, -6.5), (7.6, -3)), wall.colour, s=1.4)
-    clutter(m, person, using(heap, 1, wall.colour), using(column, 2.5), grindstone, using(rock, 1), person, room=1)
+    clutter(m, person, using(heap, 1, wall.colour), using(column, 2.5), grindstone, using(rock, 1),
+            person, room=1)
 
 
 @recipe("marble plant")
 def marble_plant(m):
     plaza(m, rgb(0xC8C4BC))
-    house(m, -3.5, 5, 10, 7, ASHLAR, COPPERED, GABLE, storey=5, entry=great_door, windows=arched_window, rise=3.6)
+    house(m, -3.5, 5, 10, 7, ASHLAR, COPPERED, GABLE, storey=5, entry=great_door,
+          windows=arched_window, rise=3.6)
     crane(m, 5.5, 6, 0.22, 8, load=using(blocks, WHITE))
     for x, height in ((-8, 5), (-6, 3.6), (-4, 2)):
         column(m, x, -6, height, WHITE, 0.55)
@@ -133,7 +137,8 @@ def sawmill(m):
 @recipe("i9")
 def frame_sawmill(m):
     dirt(m)
-    house(m, -0.5, 5.3, 15, 6.6, [RUBBLE, BOARDS], GREEN_TILES, dormers=3, stack=1, entry=barn_door, door_bay=4)
+    house(m, -0.5, 5.3, 15, 6.6, [RUBBLE, BOARDS], GREEN_TILES, dormers=3, stack=1, entry=barn_door,
+          door_bay=4)
     for x in (-5.3, -2.3):
         m.box(x, -3.2, 0, 0.45, 0.6, 6.4, TIMBER)
     m.box(-3, -3.2, 6.3, 5.4, 0.7, 0.45, TIMBER)
@@ -174,7 +179,8 @@ def furniture_plant(m):
 @recipe("cartwright")
 def cartwright(m):
     dirt(m)
-    house(m, -7.5, 2, 10, 11, [RUBBLE, FRAMED, FRAMED], TILES, GABLE, entry=barn_door, stack=1, dormers=2, storey=3.6)
+    house(m, -7.5, 2, 10, 11, [RUBBLE, FRAMED, FRAMED], TILES, GABLE, entry=barn_door, stack=1,
+          dormers=2, storey=3.6)
     animate(m, _turning_wheel, -7.5, -4.5, 11.6)
     m.tube([(-7.5, -3, 11.6), (-7.5, -4.5, 11.6)], 0.25, IRON)
     shed(m, 5.2, 9, 15, 7, SHINGLES, 4.2)
@@ -185,7 +191,9 @@ def cartwright(m):
         m.prism([(-2, y, 2 + z * 1.4) for y, z in circle(1.3, 12)[:7]], (4, 0, 0), CANVAS)
     for y in (-3, -0.5, 2):
         wheel(m, -1.9, y, 1.15, PLANK, z=1.2, turn=90)
-    clutter(m, plank_stack, anvil, person, using(wheel, 1, z=1.1), log_pile, barrel, person, room=1.3)
+    fence(m, enclosure(m, -1, 9))
+    clutter(m, plank_stack, anvil, person, using(wheel, 1, z=1.1), log_pile, barrel, count=11,
+            room=1.3)
 
 
 @part
@@ -248,7 +256,8 @@ def brewery(m):
 @recipe("paper mill")
 def paper_mill(m):
     cobbles(m)
-    house(m, -2.5, 5, 12.5, 7, [RUBBLE, BOARDS(WHITE), BOARDS(WHITE)], GREEN_TILES, dormers=4, storey=3)
+    house(m, -2.5, 5, 12.5, 7, [RUBBLE, BOARDS(WHITE), BOARDS(WHITE)], GREEN_TILES, dormers=4,
+          storey=3)
     smokestack(m, 6.5, 6.5, 14)
     vat(m, 6.5, 0.5, PLASTER, 1.8, 1.6)
     for y in (-3, -7.5):
@@ -275,7 +284,8 @@ def shot_tower(m):
 @recipe("hammer forge")
 def hammer_forge(m):
     dirt(m, rgb(0x968772))
-    house(m, -5, 9, 16, 8, [GRANITE, BRICKS], SLATES, dormers=3, entry=barn_door, storey=3.8, door_bay=4)
+    house(m, -6.3, 9, 14, 8, [GRANITE, BRICKS], SLATES, dormers=3, entry=barn_door, storey=3.8,
+          door_bay=4)
     forge(m, -4.2, -6.3, 7.5, BRICKS, s=2)
     m.tube([(3, 7.8, 2.4), (12.6, 7.8, 2.4)], 0.35, TIMBER)
     for x in (3.6, 12):
@@ -287,9 +297,11 @@ def hammer_forge(m):
         m.box(x, 4.35, 0, 1.7, 1.7, 1.2, DARKSTONE, 0.15)
         m.box(x, 3.9, 1.2, 0.7, 1.8, 0.26, EMBER, material=GLOWING)
     m.keep_clear(8, 5, 10, 7)
-    heap(m, 8, 12, 2.4, IRON)
+    low_wall(m, enclosure(m, 1, 7, 0.8), GRANITE)
+    heap(m, 8, 11.5, 2.4, IRON)
     pool(m, 9, -9, 6, 3, rim=DARKSTONE)
-    clutter(m, using(ingots, STEEL), anvil, person, using(ore_cart, IRON), using(ingots, COPPER), brazier, count=11, room=1.2)
+    clutter(m, using(ingots, STEEL), anvil, person, using(ore_cart, IRON), using(ingots, COPPER),
+            brazier, crates, count=20, room=1.2)
 
 
 @recipe("i47", "i49")
@@ -310,16 +322,18 @@ def warehouse(m):
 def siege_workshop(m):
     dirt(m)
     house(m, -9, 8.5, 9, 9, [RUBBLE, PLANKS], SHINGLES, GABLE, entry=barn_door, stack=1, storey=3.6)
-    trebuchet_frame(m, 4.5, -1.5, 7)
-    animate(m, throwing_arm, 4.5, -1.5, 7)
-    m.keep_clear(0, -1.5, 16, 4)
+    trebuchet_frame(m, 6, -1.5, 7, turn=30, s=1.15)
+    animate(m, throwing_arm, 6, -1.5, 8.05, 30, 1.15)
+    m.keep_clear(0, -4, 12, 8)
+    palisade(m, [(-14, -6), (-14, 14), (14, 14)], 2.6)
     house(m, 9, 10, 4, 4, [PLANKS] * 3, shape=KEEP, entry=None, windows=slit, z=0.8, storey=2.8)
     for y in (8.8, 11.2):
         wheel(m, 11.4, y, 0.9, z=0.9, turn=90)
     shed(m, -8, -10, 6, 3, SHINGLES(LEATHER), 2)
     log(m, -7, -10, 9, 0.5, z=0.7, turn=90)
     m.ball(-2.4, -10, 1.2, 0.8, IRON, material=SHINY)
-    clutter(m, using(heap, 1.2, STONE), plank_stack, guard, cannon, using(log_pile, 3, 0.35), person, cannonballs, count=10, room=1.4)
+    clutter(m, using(heap, 1.2, STONE), plank_stack, guard, cannon, using(log_pile, 3, 0.35),
+            person, cannonballs, count=15, room=1.4)
 
 
 @part
@@ -333,7 +347,8 @@ def _gear_train(m, t):
 @recipe("clockwork foundry")
 def clockwork_foundry(m):
     cobbles(m, STONE)
-    house(m, 0, 5.4, 22, 11, [GRANITE, BRICKS, BRICKS], COPPERED, MANSARD, storey=3.9, entry=None, windows=arched_window, dormers=5)
+    house(m, 0, 5.4, 22, 11, [GRANITE, BRICKS, BRICKS], COPPERED, MANSARD, storey=3.9, entry=None,
+          windows=arched_window, dormers=5)
     animate(m, _gear_train, 0, -1.1)
     m.keep_clear(0, -2.5, 22, 4)
     house(m, -3, 7, 6, 6, [BRICKS, BRICKS], GILDED, HIP, z=13, entry=None, windows=None, rise=5)
@@ -342,5 +357,13 @@ def clockwork_foundry(m):
     smokestack(m, 8, 9, 21)
     tank(m, 10.5, -7, 2.2, 3.5)
     pipe(m, (10.5, -7, 4.8), (12.5, -7, 4.8), (12.5, 2, 4.8), (11, 2, 4.8), radius=0.35)
-    guard(m, -8, -9, GOLD, s=2.4)
-    clutter(m, using(gear, 0, 1.5, z=1.8), crates, ingots, person, anvil, count=8, room=1.4)
+    m.cylinder(-3, -9, 0, 3, 0.7, DARKSTONE, sides=20)
+    column(m, -3, -9, 2.5, COPPER, 0.5, z=0.7)
+    m.ball(-3, -9, 4.2, 1, GOLD, sides=12, material=SHINY)
+    for i, (x, y) in enumerate(circle(1, 4, 20)):
+        reach = 2 + i * 0.5
+        pipe(m, (-3, -9, 2.2), (x * reach - 3, y * reach - 9, 2.2),
+             (x * reach - 3, y * reach - 9, 4), radius=0.1)
+        m.ball(x * reach - 3, y * reach - 9, 4.2, 0.5, BUNTING[i], sides=10)
+    railings(m, enclosure(m, 3, 5))
+    clutter(m, using(gear, 0, 1.5, z=1.8), crates, ingots, person, anvil, count=12, room=1.4)

@@ -6,7 +6,8 @@ from ..kit import *
 @part
 def nave(m, width, depth, height, wall=RUBBLE, roof=SLATES, entry=great_door):
     """A buttressed hall whose gable faces the front."""
-    top = house(m, 0, 0, width, depth, wall, roof, GABLE, storey=height, entry=None, windows=None, rise=width * 0.7)
+    top = house(m, 0, 0, width, depth, wall, roof, GABLE, storey=height, entry=None, windows=None,
+                rise=width * 0.7)
     for side, length in sides(m, width, depth):
         if side % 2 == 0:
             if entry:
@@ -17,7 +18,8 @@ def nave(m, width, depth, height, wall=RUBBLE, roof=SLATES, entry=great_door):
         for x in bays(length, count):
             lancet(m, x, 0, wall, height * 0.62, z=height * 0.22)
         for x in steps(0.4 - length / 2, length / 2 - 0.4, count + 1):
-            m.prism([(x - 0.3, y, z) for y, z in ((0, 0), (-1.1, 0), (-1, height * 0.5), (0, height * 0.9))],
+            m.prism([(x - 0.3, y, z)
+                     for y, z in ((0, 0), (-1.1, 0), (-1, height * 0.5), (0, height * 0.9))],
                     (0.6, 0, 0), m.vary(wall.trim, 0.05))
     cross(m, 0, -depth / 2, z=top, s=0.9)
     return top
@@ -26,7 +28,8 @@ def nave(m, width, depth, height, wall=RUBBLE, roof=SLATES, entry=great_door):
 @part
 def steeple(m, width, height, wall=RUBBLE, roof=SLATES, entry=None, rise=None):
     storeys = max(2, round(height / 4.4))
-    house(m, 0, 0, width, width, [wall] * storeys, shape=FLAT, storey=height / storeys, entry=entry, windows=None)
+    house(m, 0, 0, width, width, [wall] * storeys, shape=FLAT, storey=height / storeys, entry=entry,
+          windows=None)
     for _ in faces(m, 0, 0, width):
         for level in range(1, storeys - 1):
             lancet(m, 0, 0, wall, 2.8, z=height * level / storeys + 0.7)
@@ -123,14 +126,16 @@ def cathedral(m):
     plaza(m)
     wall = ASHLAR(rgb(0xE6D8BC), MARBLE)
     podium(m, -1.5, 2, 21, 32, 2)
-    house(m, -1.5, 3, 18, 27, wall, COPPERED, MANSARD, storey=7, windows=lancet, entry=None, rise=1.4, z=0.7)
+    house(m, -1.5, 3, 18, 27, wall, COPPERED, MANSARD, storey=7, windows=lancet, entry=None,
+          rise=1.4, z=0.7)
     top = nave(m, -1.5, 2.5, 10, 29, 15, wall, COPPERED, None, z=0.7)
     nave(m, -0.5, 7, 8.5, 27, 14, wall, COPPERED, turn=90, z=0.7)
     steeple(m, -1.5, 7, 4.6, 8, wall, COPPERED, z=top - 3, rise=13)
     for x in (-9, 6):
         steeple(m, x, -10.5, 5.6, 23, wall, COPPERED, great_door, 11, z=0.7)
     for depth, width in enumerate((7, 5.6)):
-        opening(m, -1.5, -12.1 - depth * 0.1, width, 9 - depth, shade(wall.colour, 0.8 - depth * 0.15), MARBLE, True, z=0.7)
+        opening(m, -1.5, -12.1 - depth * 0.1, width, 9 - depth,
+                shade(wall.colour, 0.8 - depth * 0.15), MARBLE, True, z=0.7)
     door(m, -1.5, -12.4, wall, WINE, 3.6, 5.6, z=0.7)
     line(m, hero, (-5, -12.3), (2, -12.3), 5, GOLD, False, False, z=10.5)
     for y in (-5.5, -2.3, 0.9, 14):
@@ -147,7 +152,9 @@ def graveyard(m):
     lawn(m, rgb(0x6C9A48))
     if m.half == 5:
         railings(m, enclosure(m, 0, 2.6))
-        each(m, grave, ((-2.6, -1.8), (2.6, -1.8), (0.3, -0.8), (2.6, 1), (-2.6, 0.6), (1, 3), (3, 3.2)), s=1.15)
+        each(m, grave,
+             ((-2.6, -1.8), (2.6, -1.8), (0.3, -0.8), (2.6, 1), (-2.6, 0.6), (1, 3), (3, 3.2)),
+             s=1.15)
         cypress(m, -3, 3.1, s=1.2)
         cross(m, -0.8, 2.4, STONE, s=2)
         return greenery(m, 0.6)
