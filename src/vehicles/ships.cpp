@@ -153,7 +153,7 @@ void Ship::followDepth() {
 void Fleet::launch(const TileArea& area) {
     const auto holdsDock = [this](GridPoint at) {
         const Building& tile = view.city.buildings(at);
-        return tile.isPartOfCity() && isDock(tile.building.name());
+        return tile.hasBuilding() && isDock(tile.building.name());
     };
     std::erase_if(all, [&](const Ship& ship) { return !holdsDock(ship.home); });
 

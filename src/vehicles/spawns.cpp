@@ -102,7 +102,7 @@ SpawnList spawnBoats(const CityMap& map, bool isReduced, Random& random) {
     SpawnList cells;
     for (const GridPoint at : wholeMap) {
         const Building& tile = map.buildings(at);
-        if (!tile.isPartOfCity() || !isHarbour(tile.building.name()))
+        if (!tile.hasBuilding() || !isHarbour(tile.building.name()))
             continue;
         for (int i = 0; i < reduced(boatsPerHarbour, isReduced); ++i)
             if (const auto mooring = drawMooring(map, at, random))

@@ -24,8 +24,6 @@ struct Occupant {
     BuildingId building;
     int upgrade = 0;
     bool mirrorBuilding = false;
-    /// Being placed and not yet confirmed: it is not simulated, counted or saved.
-    bool activeBuilding = false;
     bool isOnFire = false;
 
     // Written by the recalculation.
@@ -59,8 +57,6 @@ struct Occupant {
     int size() const { return building.size(); }
     /// Holds a building or a tree, which a padlock is not.
     bool hasBuilding() const { return !building.empty() && !building.isPadlock(); }
-    /// Holds a building or a tree that is confirmed.
-    bool isPartOfCity() const { return hasBuilding() && !activeBuilding; }
     /// A service building's radius at its upgrade level.
     int reach() const { return spec().radius + upgrade / 2; }
     /// The first thing that the building lacks, by its flags as they stand.

@@ -76,7 +76,7 @@ void City::reCalculateStatisticsForBuilding(int x, int y) {
 
 Warning City::refreshWarning(int x, int y) {
     Building& tile = buildings(x, y);
-    const Warning warning = gameStats.myMap && tile.isPartOfCity() ? tile.warning() : Warning::None;
+    const Warning warning = gameStats.myMap && tile.hasBuilding() ? tile.warning() : Warning::None;
     tile.warningDisplayed = warning != Warning::None;
     return warning;
 }

@@ -77,7 +77,7 @@ public:
     void reCalculateStatisticsForBuilding(int x, int y);
 
     /// Sets the tile's `warningDisplayed` by what it lacks, and returns the bubble to show: none in
-    /// a visited city or on a building that is being placed. Call it when drawing a building.
+    /// a visited city. Call it when drawing a building.
     Warning refreshWarning(int x, int y);
 
 private:

@@ -299,7 +299,6 @@ void moveBuildingFrom(City& city, int x, int y, int fromX, int fromY) {
 
     Building& tile = city.buildings(x, y);
     tile.occupant() = moved;
-    tile.activeBuilding = false;
     checkSite(city, tile);
     tile.hasRoad = isNextToRoad(city, x, y, tile.size());
 }

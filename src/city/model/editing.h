@@ -34,11 +34,10 @@ void redrawPaths(City& city, int x, int y, bool noCull = false);
 /// Redraws the water within one tile of (x, y). Nothing is drawn while a map is being loaded.
 void redrawWater(City& city, int x, int y);
 
-// The operations on buildings also work on the ring, where (0, 0) holds a building that is being
-// dragged in. Recording the tile and drawing the new picture are left to the caller.
+// The operations on buildings leave it to the caller to have the new picture drawn.
 
 /// Puts a new building on an empty tile, taken for supplied until the next recalculation and with
-/// its yield clock started. A placement that is not yet confirmed then sets `activeBuilding`.
+/// its yield clock started.
 void addBuilding(City& city, int x, int y, BuildingId id, int upgrade = 0);
 /// Empties the tile at once; its picture goes after `delayMs`.
 void removeBuilding(City& city, int x, int y, int delayMs = 0);

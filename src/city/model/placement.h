@@ -13,8 +13,7 @@ struct CityMap;
 /// A building that looks for a place.
 struct Placement {
     BuildingId building;
-    /// Where the ghost's placement or move began: (0, 0) for one dragged in from a menu, nothing
-    /// for a building that has no ghost yet.
+    /// The anchor of a building that is being moved.
     std::optional<GridPoint> start;
     /// It has no footprint of its own on the map yet, and trees stand in its way.
     bool isNew = false;

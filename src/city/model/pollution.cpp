@@ -68,7 +68,7 @@ void spreadPollution(City& city, const TileArea& slice) {
 void applyPollutionFactors(City& city, const TileArea& slice) {
     for (const auto [x, y] : slice) {
         Building& tile = city.buildings(x, y);
-        if (!tile.isPartOfCity())
+        if (!tile.hasBuilding())
             continue;
         const int size = tile.size();
         double sum = 0;

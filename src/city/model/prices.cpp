@@ -25,7 +25,7 @@ BuildingCounts::BuildingCounts(const CityMap& map) {
     // An interned name has one address, which is much cheaper to look up than its text.
     std::unordered_map<const std::string*, int> byName;
     for (const GridPoint at : wholeMap)
-        if (const Building& tile = map.buildings(at); tile.isPartOfCity())
+        if (const Building& tile = map.buildings(at); tile.hasBuilding())
             ++byName[&tile.building.name()];
     for (const auto& [name, count] : byName)
         copies.emplace(*name, count);

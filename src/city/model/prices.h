@@ -16,7 +16,7 @@ struct Occupant;
 class BuildingCounts {
 public:
     BuildingCounts() = default;
-    /// Leaves out padlocks and the building that is being placed.
+    /// Leaves out padlocks.
     explicit BuildingCounts(const CityMap& map);
 
     /// 0 for a kind without a copy.
@@ -32,7 +32,7 @@ struct CopyCount {
     int count = 0;
     int atMaxUpgrade = 0;
 };
-/// Counts afresh, the building that is being placed included.
+/// Counts afresh.
 CopyCount getCountOfBuildings(const CityMap& map, std::string_view id);
 
 struct BuildPrice {

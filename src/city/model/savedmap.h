@@ -14,8 +14,7 @@ class Files;
 class SavedFiles;
 struct CityMap;
 
-/// A tile as up to twelve fields between commas, such as "47,1,,,,,4". A padlock and a building
-/// that is not yet confirmed are left out.
+/// A tile as up to twelve fields between commas, such as "47,1,,,,,4". A padlock is left out.
 std::string encodeTile(const Building& tile);
 /// Takes any text: a field that makes no sense reads as empty.
 Building decodeTile(int x, int y, std::string_view record, BuildingIds& ids, double gameTime);

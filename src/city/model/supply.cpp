@@ -123,10 +123,8 @@ void findSupply(City& city) {
         Building& tile = city.buildings(at);
         if (!tile.hasBuilding())
             continue;
-        if (!tile.activeBuilding) {
-            tile.needsRedraw = false;
-            checkAccess(city, tile);
-        }
+        tile.needsRedraw = false;
+        checkAccess(city, tile);
         addOutput(stats.supply, tile);
     }
 
@@ -149,7 +147,7 @@ void meetDemand(City& city) {
     bool isAnyShort = false;
     for (const GridPoint at : wholeMap) {
         Building& tile = city.buildings(at);
-        if (!tile.isPartOfCity())
+        if (!tile.hasBuilding())
             continue;
         if (isOwnCity)
             supplyOwnBuilding(city, tile);
@@ -174,7 +172,7 @@ void findWorkingBuildings(City& city) {
     int withoutRoads = 0;
     for (const GridPoint at : wholeMap) {
         Building& tile = city.buildings(at);
-        if (!tile.isPartOfCity())
+        if (!tile.hasBuilding())
             continue;
         const Warning warning = tile.warning();
         tile.canYield = warning == Warning::None;

@@ -88,7 +88,7 @@ bool hasFlag(double flags, int flag) {
 }  // namespace
 
 std::string encodeTile(const Building& tile) {
-    const Occupant occupant = tile.isPartOfCity() ? tile.occupant() : Occupant{};
+    const Occupant occupant = tile.hasBuilding() ? tile.occupant() : Occupant{};
     RecordWriter out;
     const auto clock = [&](double time) {
         if (hasYieldClock(occupant.spec().type))

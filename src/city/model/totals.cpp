@@ -121,7 +121,7 @@ double sumTotals(City& city) {
         Building& tile = city.buildings(at);
         if (tile.isWater)
             sums.ecology += ecologyOfWater;
-        if (!tile.isPartOfCity())
+        if (!tile.hasBuilding())
             continue;
         if (!isScenery(tile))
             applyServices(tile, city.tileStats(at));

@@ -96,8 +96,7 @@ void TileView::makeGraphic() {
     else if (!isStandIn)
         addTouchRect(tile.building);
 
-    if (!tile.activeBuilding)
-        buildingAnimations = view->images.getBuildingAnimation(id, *buildingGraphic);
+    buildingAnimations = view->images.getBuildingAnimation(id, *buildingGraphic);
     for (const Handle<Sprite>& sprite : buildingAnimations)
         sprite->play();
     emitter = view->images.getBuildingEmitter(id, *buildingGraphic, tile.mirrorBuilding);

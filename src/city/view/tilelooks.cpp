@@ -46,7 +46,7 @@ void TileView::showEyeTool(bool refresh) {
     if (!buildingGraphic)
         return;
     const Building& tile = building();
-    if (!tile.isPartOfCity() || view->city.isTileLocked(at.x, at.y))
+    if (!tile.hasBuilding() || view->city.isTileLocked(at.x, at.y))
         return;
     const GameStats& stats = view->city.gameStats;
     const std::string& category = stats.buildingsHidden_Show;

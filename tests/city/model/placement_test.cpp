@@ -101,7 +101,6 @@ TEST(Prices, EveryCopyOwnedAddsAQuarter) {
     for (const char* id : {"r1", "t1", "g13", "i30"}) {
         game.put(++x, 10, id);
         game.put(x, 11, id, maxUpgrade);
-        game.put(x, 12, id).activeBuilding = true;
         Warehouse(game.stats).addBuildingToWarehouse(id, 0);
     }
     game.city.countBuildings();
@@ -116,7 +115,7 @@ TEST(Prices, EveryCopyOwnedAddsAQuarter) {
     EXPECT_EQ(priceOf("g13"), "17 gold");
     EXPECT_EQ(priceOf("i30"), "3 gold");
     EXPECT_EQ(priceOf("../nothing"), "0");
-    EXPECT_EQ(getCountOfBuildings(game.city, "r1").count, 3);
+    EXPECT_EQ(getCountOfBuildings(game.city, "r1").count, 2);
     EXPECT_EQ(getCountOfBuildings(game.city, "r1").atMaxUpgrade, 1);
 }
 

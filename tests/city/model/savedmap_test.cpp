@@ -42,12 +42,6 @@ TEST(TileRecord, WhatIsReadIsWrittenBackInItsSoundForm) {
             << record;
 }
 
-TEST(TileRecord, AnUnconfirmedBuildingIsNotWritten) {
-    SmallCity game({"R"});
-    game.put(10, 10, "c1", 3).activeBuilding = true;
-    EXPECT_EQ(encodeTile(game.tile(10, 10)), "50,1,,,,,50");
-}
-
 TEST(SavedMap, OnlyASquareOfAFittingSideIsAMap) {
     Json ragged = squareMap(200);
     ragged[77].erase(0);

@@ -150,7 +150,6 @@ TEST(Totals, UpgradesAndServicesScaleTheFigures) {
     game.put(10, 13, "g4");
     game.put(50, 50, "c1");
     game.put(60, 60, "i29", 1);
-    game.put(70, 70, "r1").activeBuilding = true;
     game.settle();
 
     // Half of one service adds 7.5 percent.
