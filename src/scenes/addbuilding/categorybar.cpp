@@ -12,7 +12,7 @@ namespace {
 
 constexpr double bandHeight = 84;
 constexpr double iconPitch = 90;
-constexpr Colour bandColour = Colour::grey(0.08, 0.62);
+constexpr Colour bandColour = Colour::grey(0.1, 0.8);
 
 const char* iconBuildingOf(Category category) {
     constexpr std::array ids{"r7", "c18", "f5", "i5", "t12", "d10", "g9", "u1", "m9", "s8"};
@@ -23,7 +23,7 @@ void addBand(Group& bar, double width) {
     constexpr double fadeWidth = 120;
     const double y = bandHeight / 2;
     const double endX = (width - fadeWidth) / 2;
-    const Colour faint = bandColour.withAlpha(0.2);
+    const Colour faint = bandColour.withAlpha(0.4);
     bar.addRect({0, y}, {width - 2 * fadeWidth, bandHeight}, bandColour);
     bar.addRect({-endX, y}, {fadeWidth, bandHeight},
                 Paint::gradient(faint, bandColour, Paint::Direction::Right));

@@ -78,7 +78,7 @@ void CityWarehouse::drawHeader() {
         kit, *header, {width - 35, 0}, [this] { close(result::CloseWarehouse{}); }, 50, ui::white);
 
     const auto strip = header->addGroup({0, (menuHeaderHeight + stripHeight) / 2});
-    strip->addRect({width / 2, 0}, {width, stripHeight}, Colour::grey(0.08, 0.62));
+    strip->addRect({width / 2, 0}, {width, stripHeight}, Colour::grey(0.1, 0.8));
     texts = strip->addGroup();
 
     std::vector<ui::Choice> choices;

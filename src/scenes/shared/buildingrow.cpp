@@ -31,7 +31,7 @@ constexpr double cardTop = -116;
 constexpr double cardBottom = 58;
 constexpr double cardMargin = 6;
 constexpr double footAboveBottom = cardBottom + 8;
-constexpr Paint cardFill = Paint::gradient({0.1, 0.1, 0.09, 0.3}, {0.1, 0.1, 0.09, 0.82});
+constexpr Paint cardFill = Paint::gradient({0.36, 0.45, 0.5, 0.85}, {0.12, 0.12, 0.11, 0.94});
 constexpr Colour cardRim = _uiColour2.withAlpha(0.3);
 
 Handle<Rect> addCardBack(Group& card, double slotWidth) {
@@ -224,7 +224,7 @@ double BuildingRow::rightEnd() const {
 }
 
 double BuildingRow::alphaOf(std::size_t index) const {
-    return singledOut && singledOut != index ? 0.3 : 1;
+    return singledOut && singledOut != index ? 0.15 : 1;
 }
 
 void BuildingRow::dispose() {
