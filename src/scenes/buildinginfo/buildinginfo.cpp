@@ -129,10 +129,14 @@ void BuildingInfo::drawProblems(const Problems& problems) {
         kit.getImage(*content, icon, at, Vec2{52, 52});
         at.x += 54;
     }
-    const Vec2 middle{0, pagesTopLeft.y + InfoPages::bannerRoom.centre().y};
-    content->addRect(middle, {panelSize.x, InfoPages::bannerRoom.height},
-                     warningBandColour.withAlpha(0.94));
-    kit.addLabel(*content, middle, *problems.message, 17, _uiColour1, {.width = panelSize.x - 40});
+
+    // It runs from the picture to the panel's edge, so that the building stays in sight.
+    const double left = pictureField.right();
+    const Box band{left, pagesTopLeft.y + InfoPages::bannerRoom.y, panelSize.x / 2 - left,
+                   InfoPages::bannerRoom.height};
+    content->addRect(band.centre(), {band.width, band.height}, warningBandColour);
+    kit.addText(*content, band.centre(), *problems.message, 16, _uiColour1,
+                {.width = band.width - 20, .maxHeight = band.height - 4});
 }
 
 void BuildingInfo::addButton(InfoButton button, Vec2 at, const Problems& problems) {

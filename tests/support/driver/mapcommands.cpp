@@ -8,6 +8,7 @@
 #include "scenes/level/playstart.h"
 #include "support/densecity.h"
 #include "support/driver/driver.h"
+#include "support/driver/sight.h"
 #include "support/testcity.h"
 
 #include <fmt/core.h>
@@ -136,6 +137,18 @@ void icon(Driver& driver, Arguments& arguments, Json&) {
     driver.run(fmt::format("pick images/icons.png#{}", name - std::begin(iconNames) + 1));
 }
 
+/// The bubble's button has the picture of the advisor's, which lies above it.
+void info(Driver& driver, Arguments& arguments, Json& answer) {
+    tapTile(driver, arguments, answer);
+    driver.run("wait 500");
+    const std::vector<Sighting> images = Sight(driver.display()).images;
+    const auto button = std::ranges::find(images, "images/icons.png#12", &Sighting::name);
+    if (button == images.end())
+        throw std::runtime_error("no bubble has opened");
+    driver.tap(button->aim);
+    driver.run("wait 300");
+}
+
 void put(Driver& driver, Arguments& arguments, Json&) {
     City& city = driver.level().city;
     const auto [x, y] = tileArgument(arguments);
@@ -234,6 +247,7 @@ void addMapCommands(Driver::Commands& commands) {
                      {"icon", icon},
                      {"put", put},
                      {"history", history},
+                     {"info", info},
                      {"recalculate", recalculate}});
 }
 
