@@ -1,0 +1,38 @@
+#include "core/gamestats.h"
+#include "scenes/level/levelcontext.h"
+#include "scenes/level/openoverlay.h"
+#include "scenes/shared/kinds.h"
+#include "support/driver/driver.h"
+#include "support/folders.h"
+#include "utils/ui/scenemanager.h"
+
+#include <benchmark/benchmark.h>
+
+namespace varnholt {
+namespace {
+
+/// The largest category, with the capture of the town behind it, up to the first frame drawn.
+void openBuildMenu(benchmark::State& state) {
+    const test::TempFolder home;
+    test::Driver driver(test::headlessOptions(home.path()));
+    driver.run("start town 200");
+    LevelContext& level = driver.level();
+    driver.display().render();
+    for ([[maybe_unused]] const auto iteration : state) {
+        level.gameStats.buildingMenu.lastMenu = static_cast<int>(Category::Commercial);
+        openOverlay(level, request::AddBuilding{});
+        driver.step();
+        driver.display().render();
+
+        state.PauseTiming();
+        level.scenes.hideOverlay(result::None{});
+        driver.step();
+        state.ResumeTiming();
+    }
+}
+// The first opening decodes the pictures.
+BENCHMARK(openBuildMenu)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(openBuildMenu)->Iterations(30)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace varnholt
