@@ -108,15 +108,19 @@ void AddBuilding::openForBrowsing(const request::AddBuilding& request) {
                              .onCategory = [this](Category chosen) { chooseCategory(chosen); },
                              .onSubCategory = onSubCategory});
 
+    // A search remembers no category: after an advert it would lose the building that it found.
+    const BuildingSpec* wanted = game.catalogue.getBuilding(trim(request.building.value_or("")));
+    BuildingMenuPlace& place = game.gameStats.buildingMenu;
+    if (wanted && !place.lastMenu)
+        place.lastMenu = static_cast<int>(getCategory(*wanted).value_or(Category::Residential));
+
     selection = restoreSelection(game.gameStats, request);
-    const double lastOffset = -game.gameStats.buildingMenu.lastMenuX;
+    const double lastOffset = -place.lastMenuX;
     categoryBar->show(selection);
     rebuildList();
 
-    const auto wanted =
-        std::ranges::find(entries, game.catalogue.getBuilding(trim(request.building.value_or(""))));
-    if (wanted != entries.end())
-        openDetailPanel(static_cast<std::size_t>(wanted - entries.begin()));
+    if (const auto entry = std::ranges::find(entries, wanted); entry != entries.end())
+        openDetailPanel(static_cast<std::size_t>(entry - entries.begin()));
     else
         row->scrollTo(lastOffset);
 }

@@ -124,10 +124,10 @@ void BuildingInfo::drawBuildingInfo() {
 void BuildingInfo::drawProblems(const Problems& problems) {
     if (!problems.message)
         return;
-    Vec2 at{pictureField.x + 30, pictureField.y + 32};
+    Vec2 at{pictureField.x + 27, pictureField.y + 29};
     for (const char* icon : problems.icons) {
-        kit.getImage(*content, icon, at, Vec2{52, 52});
-        at.x += 54;
+        kit.getImage(*content, icon, at, Vec2{48, 48});
+        at.y += 49;
     }
 
     // It runs from the picture to the panel's edge, so that the building stays in sight.

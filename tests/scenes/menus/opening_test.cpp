@@ -46,7 +46,7 @@ TEST_F(MenuOpening, ShowMeFindsATreeWhateverWasRemembered) {
 TEST_F(MenuOpening, AnAdvertUnlocksAndLeavesNothingOfTheMenu) {
     LevelContext& level = driver.level();
     level.gameStats._gameOnline = true;
-    level.gameStats.buildingMenu.lastMenu = 2;
+    level.gameStats.buildingMenu.lastSearch = "stock";
     OverlayResult answer;
     Scope scope(level.display.scheduler());
     scope.listen(level.scenes.overlayEnded,
