@@ -21,7 +21,7 @@ void openBuildMenu(benchmark::State& state) {
     for ([[maybe_unused]] const auto iteration : state) {
         level.gameStats.buildingMenu.lastMenu = static_cast<int>(Category::Commercial);
         openOverlay(level, request::AddBuilding{});
-        driver.step();
+        driver.wait(100ms);  // Into the fade, for what is clear is not drawn.
         driver.display().render();
 
         state.PauseTiming();
