@@ -40,9 +40,9 @@ CategoryBar::CategoryBar(Display& display, CityContext& game, Options given)
     addBand(*this, game.kit.screen()._w);
 
     marker = addGroup();
-    marker->addRect({0, bandHeight / 2}, {iconPitch - 4, bandHeight},
+    marker->addRect({0, bandHeight / 2}, {iconPitch * stretch - 4, bandHeight},
                     Paint::gradient(_uiColour6.withAlpha(0), _uiColour6.withAlpha(0.4)));
-    marker->addRect({0, bandHeight - 1.5}, {iconPitch - 4, 3}, _uiColour6);
+    marker->addRect({0, bandHeight - 1.5}, {iconPitch * stretch - 4, 3}, _uiColour6);
     marker->isVisible = false;
 
     std::map<Category, int> newCounts = countNewByCategory(game.city);

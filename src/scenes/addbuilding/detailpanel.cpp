@@ -90,14 +90,14 @@ struct PanelDrawing {
 
     /// Like flags on the panel's upper edge.
     void drawBands() const {
-        double y = -panelSize.y / 2 - 20;
+        double y = -panelSize.y / 2 - 17;
         const auto addBand = [&](std::string text, Colour back, Colour ink) {
-            const auto band = panel.addRect({panelSize.x / 2, y}, {0, 28}, back, 14);
+            const auto band = panel.addRect({panelSize.x / 2, y}, {0, 24}, back, 12);
             const auto label = kit.addLabel(panel, {panelSize.x / 2 - 16, y}, std::move(text), 14,
                                             ink, {.width = 560, .align = Align::Right});
             band->anchorX = 1;
             band->width = label->width + 32;
-            y -= 32;
+            y -= 27;
         };
         if (spec.gold > 0 && !isBuildingATree(spec.name))
             addBand(kit.translate("this building has free upgrades"), _uiColour6, _uiColour3);
