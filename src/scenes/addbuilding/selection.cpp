@@ -3,6 +3,7 @@
 #include "city/model/city.h"
 #include "core/gamestats.h"
 #include "core/numbers.h"
+#include "core/textkey.h"
 #include "scenes/shared/wording.h"
 #include "utils/warehouse.h"
 
@@ -13,19 +14,20 @@ namespace {
 
 using Spec = const BuildingSpec&;
 
-constexpr SubCategory all{"all", [](Spec) { return true; }};
+constexpr SubCategory all{textKey("all"), [](Spec) { return true; }};
 constexpr SubCategory ofDecorations[] = {
     all,
-    {"decorations", [](Spec spec) { return spec.name.starts_with('d') && spec.search.empty(); }},
-    {"parks", [](Spec spec) { return spec.search == "park"; }},
-    {"landscape", [](Spec spec) { return isBuildingALandscape(spec.name); }}};
+    {textKey("decorations"),
+     [](Spec spec) { return spec.name.starts_with('d') && spec.search.empty(); }},
+    {textKey("parks"), [](Spec spec) { return spec.search == "park"; }},
+    {textKey("landscape"), [](Spec spec) { return isBuildingALandscape(spec.name); }}};
 constexpr SubCategory ofCommunity[] = {
-    all, {"services", [](Spec spec) { return spec.cityService != CityService::None; }}};
+    all, {textKey("services"), [](Spec spec) { return spec.cityService != CityService::None; }}};
 constexpr SubCategory ofUtilities[] = {
     all,
-    {"power", [](Spec spec) { return spec.power > 0; }, Resource::Power},
-    {"water", [](Spec spec) { return spec.water > 0; }, Resource::Water},
-    {"trash", [](Spec spec) { return spec.trash > 0; }, Resource::Trash}};
+    {textKey("power"), [](Spec spec) { return spec.power > 0; }, Resource::Power},
+    {textKey("water"), [](Spec spec) { return spec.water > 0; }, Resource::Water},
+    {textKey("trash"), [](Spec spec) { return spec.trash > 0; }, Resource::Trash}};
 
 /// "all" for a key that the category does not have.
 std::size_t findSubCategory(Category category, const std::optional<std::string>& key) {

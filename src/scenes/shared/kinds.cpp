@@ -2,13 +2,16 @@
 
 #include "city/model/city.h"
 #include "core/gamestats.h"
+#include "core/textkey.h"
 #include "utils/warehouse.h"
 
 namespace varnholt {
 
 const char* getCategoryName(Category category) {
-    constexpr std::array names{"residential", "commercial", "farming",   "industrial", "trees",
-                               "decorations", "community",  "utilities", "military",   "special"};
+    constexpr std::array names{
+        textKey("residential"), textKey("commercial"),  textKey("farming"),   textKey("industrial"),
+        textKey("trees"),       textKey("decorations"), textKey("community"), textKey("utilities"),
+        textKey("military"),    textKey("special")};
     return names.at(static_cast<std::size_t>(category) - 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "city/model/citymap.h"
 #include "city/model/pollution.h"
+#include "core/textkey.h"
 
 #include <algorithm>
 #include <optional>
@@ -44,8 +45,10 @@ std::optional<LandKind> kindOf(BuildingId id) {
 
 const char* toText(LandKind kind) {
     constexpr PerLandKind<const char*> words{
-        {"transportation", "residential", "commercial", "industrial", "trees", "landscape",
-         "decorations", "community", "utilities", "military", "farming", "water"}};
+        {textKey("transportation"), textKey("residential"), textKey("commercial"),
+         textKey("industrial"), textKey("trees"), textKey("landscape"), textKey("decorations"),
+         textKey("community"), textKey("utilities"), textKey("military"), textKey("farming"),
+         textKey("water")}};
     return words[kind];
 }
 

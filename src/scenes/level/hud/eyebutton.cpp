@@ -1,6 +1,7 @@
 #include "scenes/level/hud/eyebutton.h"
 
 #include "core/gamestats.h"
+#include "core/textkey.h"
 #include "platform/display/image.h"
 #include "platform/display/text.h"
 #include "scenes/level/hud/hud.h"
@@ -16,9 +17,16 @@ namespace varnholt {
 namespace {
 
 /// The first is "off". The others are translation keys too.
-constexpr std::array<std::string_view, 10> categories{
-    "",          "all",       "residential", "commercial", "industrial",
-    "community", "utilities", "decorations", "military",   "farming"};
+constexpr std::array<std::string_view, 10> categories{"",
+                                                      textKey("all"),
+                                                      textKey("residential"),
+                                                      textKey("commercial"),
+                                                      textKey("industrial"),
+                                                      textKey("community"),
+                                                      textKey("utilities"),
+                                                      textKey("decorations"),
+                                                      textKey("military"),
+                                                      textKey("farming")};
 
 }  // namespace
 

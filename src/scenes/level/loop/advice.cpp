@@ -2,6 +2,7 @@
 
 #include "core/gamestats.h"
 #include "core/numbers.h"
+#include "core/textkey.h"
 #include "utils/language.h"
 
 #include <cmath>
@@ -17,15 +18,18 @@ struct SupplyTexts {
     const char* low;
 };
 constexpr PerResource<SupplyTexts> supplyTexts{
-    {Warning::Power, "you have no power to run your city",
-     "you do not have enough power to run your city", "you are running low on power for your city"},
-    {Warning::Water, "you have no water to run your city",
-     "you do not have enough water to run your city", "you are running low on water for your city"},
-    {Warning::Food, "you have no food for your city",
-     "you do not have enough food to run your city", "you are running low on food for your city"},
-    {Warning::Trash, "you have no trash collection for your city",
-     "you do not have enough trash collection to run your city",
-     "you are running low on trash collection for your city"}};
+    {Warning::Power, textKey("you have no power to run your city"),
+     textKey("you do not have enough power to run your city"),
+     textKey("you are running low on power for your city")},
+    {Warning::Water, textKey("you have no water to run your city"),
+     textKey("you do not have enough water to run your city"),
+     textKey("you are running low on water for your city")},
+    {Warning::Food, textKey("you have no food for your city"),
+     textKey("you do not have enough food to run your city"),
+     textKey("you are running low on food for your city")},
+    {Warning::Trash, textKey("you have no trash collection for your city"),
+     textKey("you do not have enough trash collection to run your city"),
+     textKey("you are running low on trash collection for your city")}};
 
 struct JobsText {
     /// The share of residents without a job, or of jobs too many, in per cent.
@@ -34,10 +38,12 @@ struct JobsText {
     const char* shortStaffed;
 };
 constexpr std::array<JobsText, 4> jobsTexts{{
-    {75, "your city has critical unemployment.", "your city is critically short staffed."},
-    {50, "your city has major unemployment.", "your city is massively short staffed."},
-    {25, "your city has high unemployment.", "your city is very short staffed."},
-    {10, "your city has low unemployment", "your city is short staffed"},
+    {75, textKey("your city has critical unemployment."),
+     textKey("your city is critically short staffed.")},
+    {50, textKey("your city has major unemployment."),
+     textKey("your city is massively short staffed.")},
+    {25, textKey("your city has high unemployment."), textKey("your city is very short staffed.")},
+    {10, textKey("your city has low unemployment"), textKey("your city is short staffed")},
 }};
 
 Advice adviseOnSupply(const GameStats& stats, const Language& language) {
