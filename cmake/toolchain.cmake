@@ -22,7 +22,14 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 if(VARNHOLT_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
                         -fno-omit-frame-pointer)
+    # Only clang counts this among "undefined".
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fsanitize=float-cast-overflow>)
     add_link_options(-fsanitize=address,undefined)
     add_library(leak_check OBJECT ${CMAKE_CURRENT_LIST_DIR}/leakcheck.cpp)
     link_libraries($<TARGET_OBJECTS:leak_check>)
+endif()
+
+if(VARNHOLT_FUZZ)
+    # Tracing every comparison of a sweep over 40,000 tiles costs more than it finds.
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp,stack-depth)
 endif()

@@ -3,6 +3,7 @@
 #include "city/model/city.h"
 #include "city/view/cityview.h"
 #include "core/gamestats.h"
+#include "core/numbers.h"
 #include "platform/display/emitter.h"
 #include "platform/services/clock.h"
 #include "utils/ui/kit.h"
@@ -34,7 +35,7 @@ Present::~Present() {
 
 void Present::checkSeasonalPresent() {
     GameStats& stats = view.city.gameStats;
-    if (!isInSeason(clock.dateOf(static_cast<std::int64_t>(stats.gameTime))) ||
+    if (!isInSeason(clock.dateOf(floorTo<std::int64_t>(stats.gameTime))) ||
         stats.bonusPresentsCollected > daysOfChristmas) {
         stats.bonusPresentsCollected = 0;
         return;

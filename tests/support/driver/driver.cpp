@@ -73,8 +73,8 @@ struct Driver::Run {
 };
 
 Driver::Driver(RunOptions options) : options(std::move(options)) {
-    for (const auto add : {addInputCommands, addMapCommands, addMiniGameCommands, addRunCommands,
-                           addSightCommands, addStateCommands})
+    for (const auto add : {addInputCommands, addMapCommands, addMiniGameCommands, addMonkeyCommands,
+                           addRunCommands, addSightCommands, addStateCommands})
         add(commands);
 }
 
@@ -187,7 +187,10 @@ Json Driver::state() {
              {"opened", context.services.device.opened()},
              {"exiting", platform().isExiting()},
              {"objects", display().nodeCount()},
-             {"timers", context.services.scheduler.timerCount()}};
+             {"timers", context.services.scheduler.timerCount()},
+             {"transitions", context.services.scheduler.animationCount()},
+             {"textureBytes", display().renderStats().textureBytes},
+             {"memory", context.services.device.memoryInUse()}};
     all.update(mapState());
     return all;
 }

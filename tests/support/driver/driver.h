@@ -6,6 +6,7 @@
 namespace varnholt {
 class Game;
 struct LevelContext;
+enum class UiMode : unsigned char;
 }  // namespace varnholt
 
 namespace varnholt::test {
@@ -88,10 +89,16 @@ private:
 /// As the driver runs the game: headless, in English, with a fixed seed and date.
 RunOptions headlessOptions(const std::filesystem::path& home);
 
+/// The name that `state` gives a mode.
+const char* modeName(UiMode mode);
+/// The name that `see` gives the picture of a round button, such as "build".
+std::string iconPicture(std::string_view icon);
+
 // Each file of commands has one of these.
 void addInputCommands(Driver::Commands& commands);
 void addMapCommands(Driver::Commands& commands);
 void addMiniGameCommands(Driver::Commands& commands);
+void addMonkeyCommands(Driver::Commands& commands);
 void addRunCommands(Driver::Commands& commands);
 void addSightCommands(Driver::Commands& commands);
 void addStateCommands(Driver::Commands& commands);

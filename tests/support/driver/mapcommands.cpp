@@ -131,10 +131,7 @@ void touchTile(Driver& driver, Arguments& arguments, Json&) {
 }
 
 void icon(Driver& driver, Arguments& arguments, Json&) {
-    const auto* const name = std::ranges::find(iconNames, arguments.word());
-    if (name == std::end(iconNames))
-        throw std::runtime_error("no such icon");
-    driver.run(fmt::format("pick images/icons.png#{}", name - std::begin(iconNames) + 1));
+    driver.run("pick " + iconPicture(arguments.word()));
 }
 
 /// The bubble's button has the picture of the advisor's, which lies above it.
@@ -206,6 +203,17 @@ Json describe(const Building& tile) {
 
 }  // namespace
 
+const char* modeName(UiMode mode) {
+    return modeNames.at(static_cast<std::size_t>(mode));
+}
+
+std::string iconPicture(std::string_view icon) {
+    const auto* const name = std::ranges::find(iconNames, icon);
+    if (name == std::end(iconNames))
+        throw std::runtime_error("no such icon");
+    return fmt::format("images/icons.png#{}", name - std::begin(iconNames) + 1);
+}
+
 LevelContext& Driver::level() {
     if (LevelContext* scene = game().level())
         return *scene;
@@ -217,7 +225,7 @@ Json Driver::mapState() {
     if (!scene)
         return {{"uiMode", ""}};
     const auto [x, y] = scene->cityView.screenXYToGrid(scene->kit.screen().centre());
-    return {{"uiMode", modeNames.at(static_cast<std::size_t>(scene->interaction.uiMode))},
+    return {{"uiMode", modeName(scene->interaction.uiMode)},
             {"camera", {{"x", x}, {"y", y}, {"zoom", scene->cityView.zoom()}}}};
 }
 

@@ -13,8 +13,9 @@ namespace {
 
 using Sightings = std::vector<Sighting>;
 
-void look(Node& node, const Transform& parentToContent, Box window, Sight& sight) {
-    if (!node.isVisible || node.alpha <= 0)
+void look(Node& node, const Transform& parentToContent, Box window, const SightOptions& options,
+          Sight& sight) {
+    if (!node.isVisible || node.alpha <= 0 || (options.skips && options.skips(node)))
         return;
     const Transform toContent = parentToContent * node.transform();
     if (const Box* clip = node.clip())
@@ -28,12 +29,18 @@ void look(Node& node, const Transform& parentToContent, Box window, Sight& sight
 
     if (const Group* group = node.asGroup()) {
         for (const Handle<Node>& child : group->children())
-            look(*child, toContent, window, sight);
+            look(*child, toContent, window, options, sight);
     } else if (auto* image = dynamic_cast<Image*>(&node)) {
         if (const PicturePtr& picture = image->shown())
             note(sight.images, picture->name(), image->box());
     } else if (const auto* text = dynamic_cast<Text*>(&node)) {
         note(sight.texts, text->text(), text->linesBox());
+    } else if (options.stopsAtLocks && dynamic_cast<Rect*>(&node)) {
+        const Box box = toContent.around(node.localBounds().value_or(Box{}));
+        if (box.width >= contentSize.x && box.height >= contentSize.y) {
+            sight.texts.clear();
+            sight.images.clear();
+        }
     }
 }
 
@@ -88,6 +95,10 @@ Driver::Command demand(bool (*shows)(Driver&, const std::string&), bool expected
     };
 }
 
+void draw(Driver& driver, Arguments&, Json&) {
+    driver.display().captureScreen();
+}
+
 void shot(Driver& driver, Arguments& arguments, Json&) {
     if (!driver.display().captureScreen()->pixels().savePng(arguments.rest()))
         throw std::runtime_error("cannot write the picture");
@@ -95,8 +106,8 @@ void shot(Driver& driver, Arguments& arguments, Json&) {
 
 }  // namespace
 
-Sight::Sight(Display& display) {
-    look(display.stage(), {}, display.viewport().visible(), *this);
+Sight::Sight(Display& display, const SightOptions& options) {
+    look(display.stage(), {}, display.viewport().visible(), options, *this);
 }
 
 void addSightCommands(Driver::Commands& commands) {
@@ -108,6 +119,7 @@ void addSightCommands(Driver::Commands& commands) {
                      {"hides", demand(showsText, false)},
                      {"shows-image", demand(showsImage, true)},
                      {"hides-image", demand(showsImage, false)},
+                     {"draw", draw},
                      {"shot", shot}});
 }
 

@@ -2,12 +2,14 @@
 
 #include "platform/maths.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace varnholt {
 class Display;
-}
+class Node;
+}  // namespace varnholt
 
 namespace varnholt::test {
 
@@ -20,9 +22,16 @@ struct Sighting {
     Vec2 aim;
 };
 
+struct SightOptions {
+    /// Parts of the tree to leave out.
+    std::function<bool(const Node&)> skips;
+    /// Leaves out what lies under a rectangle that fills the screen.
+    bool stopsAtLocks = false;
+};
+
 /// What is visible and on the screen, bottom to top. It may be covered by something else.
 struct Sight {
-    explicit Sight(Display& display);
+    explicit Sight(Display& display, const SightOptions& options = {});
 
     std::vector<Sighting> texts;
     std::vector<Sighting> images;

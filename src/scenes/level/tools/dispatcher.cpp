@@ -3,6 +3,7 @@
 #include "city/model/city.h"
 #include "city/model/land.h"
 #include "core/gamestats.h"
+#include "core/numbers.h"
 #include "scenes/level/camera.h"
 #include "scenes/level/openoverlay.h"
 #include "scenes/level/placing/placing.h"
@@ -111,7 +112,7 @@ void Dispatcher::putOutFire(GridPoint anchor) {
 
     GameStats& stats = level.gameStats;
     ++stats.otherCityFires;
-    const bool paysGold = static_cast<int>(++stats.otherCityFires_Today) % firesPerGold == 0;
+    const bool paysGold = floorTo(++stats.otherCityFires_Today) % firesPerGold == 0;
     if (paysGold)
         stats.addGold(1);
     else
