@@ -13,6 +13,7 @@ set(VARNHOLT_SAVE_PASS_PHRASE
 set(VARNHOLT_DATA_SERVER "" CACHE STRING "https://host of the data server; empty plays offline")
 set(VARNHOLT_WEB_SITE "" CACHE STRING "https://host of the web site; empty uses the data server")
 set(VARNHOLT_SUPPORT_ADDRESS "support@tolvane.example" CACHE STRING "Where support mails go")
+set(VARNHOLT_STORE_APP_ID "1000000002" CACHE STRING "The game in the App Store, for the review prompt")
 
 set(VARNHOLT_GOOGLE_CLIENT_IOS
     "000000000000-00000000000000000000000000000000.apps.googleusercontent.com"
