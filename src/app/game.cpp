@@ -4,6 +4,7 @@
 #include "app/splash.h"
 #include "scenes/level/level.h"
 #include "utils/ui/loadingscreen.h"
+#include "scenes/level/meters/meters.h"
 
 #include <fmt/core.h>
 
@@ -20,7 +21,7 @@ constexpr Millis loadingScreenTime = 1500ms;
 
 Game::Game(Platform& platform, const RunOptions& options)
     : foundation(platform, options.console, options.debug),
-      splash(platform.display.stage().add<Splash>(foundation.kit)),
+      splash(platform.display.stage().add<Splash>(foundation.kit)), _profile(options.profile),
       scope(platform.services.scheduler) {
     scope.listen(platform.services.scheduler.failed,
                  [this](const std::string& text) { reportFailure(text); });
@@ -55,6 +56,7 @@ void Game::enterLevel() {
     const bool isOnline = gameStats._gameOnline && !gameStats._customerDebug;
     foundation.console.print(isOnline ? "playing online" : "playing offline");
     mapScene = std::make_unique<Level>(context(), std::exchange(loadingImage, nullptr));
+    addDebugMeter(mapScene->context, _profile);
 }
 
 void Game::applyLoggingRule() {

@@ -37,6 +37,7 @@ private:
     Handle<Splash> splash;
     Handle<ui::LoadingScreen> loadingImage;
     std::unique_ptr<Level> mapScene;
+    bool _profile;
     bool hasRecord = false;
     std::string lastFailure;
     Scope scope;

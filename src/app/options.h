@@ -16,6 +16,7 @@ struct RunOptions {
     ServiceOptions services;
     WindowOptions window;
     bool debug = false;
+    bool profile = false;
     Console console = Console::standardOutput();
 };
 

@@ -86,6 +86,10 @@ void Platform::close() {
 }
 
 void Platform::runFrame(Millis elapsed, const Action& feedInput, bool draws) {
+    auto lap = [last = RealClock::now()]() mutable {
+        const auto now = RealClock::now();
+        return Millis(now - std::exchange(last, now));
+    };
     services.scheduler.beginFrame(elapsed);
     if (feedInput)
         feedInput();
@@ -93,9 +97,12 @@ void Platform::runFrame(Millis elapsed, const Action& feedInput, bool draws) {
         return;
     services.poll();
     services.scheduler.runFrame();
+    frameTimes = {.update = lap()};
     if (draws) {
         services.scheduler.protect([this] { display.render(); });
+        frameTimes.render = lap();
         window->present();
+        frameTimes.present = lap();
     }
     display.endFrame();
 }

@@ -16,6 +16,15 @@ struct WindowOptions {
     int height = 0;
 };
 
+/// Where the time of a frame went, by the real clock.
+struct FrameTimes {
+    /// Input, answers, timers and the per-frame events.
+    Millis update{0};
+    Millis render{0};
+    /// Waiting for the graphics driver to show the picture.
+    Millis present{0};
+};
+
 /// Everything that the game stands on, and its main loop. Make it first and destroy it last.
 /// With `ServiceOptions::isHeadless` the window is off screen.
 class Platform {
@@ -42,6 +51,7 @@ public:
 
     /// Whether the screen may go dark while nobody plays.
     void allowSleep(bool isAllowed);
+    const FrameTimes& lastFrameTimes() const { return frameTimes; }
 
     // The steps of `run`, for a driver with a clock of its own.
     /// One frame without drawing; `feedInput` is called where the window's events would arrive.
@@ -56,6 +66,7 @@ private:
     void runFrame(Millis elapsed, const Action& feedInput, bool draws);
     void pumpEvents();
 
+    FrameTimes frameTimes;
     bool exiting = false;
     bool paused = false;
 };

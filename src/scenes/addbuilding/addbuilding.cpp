@@ -15,6 +15,7 @@
 #include "utils/ui/look.h"
 #include "utils/ui/panels.h"
 #include "utils/ui/textentry.h"
+#include "scenes/shared/tutorialsteps.h"
 
 #include <fmt/core.h>
 
@@ -33,13 +34,13 @@ struct TutorialTask {
 
 TutorialTask getTutorialTask(const ui::Kit& kit, int step) {
     switch (step) {
-    case 3:
+    case tutorial::houseStep:
         return {Category::Residential,
                 kit.translate("your first task is to boost population, so build a house")};
-    case 6:
+    case tutorial::businessStep:
         return {Category::Commercial,
                 kit.translate("your next task is to build a business to provide jobs")};
-    case 12:
+    case tutorial::decorationStep:
         return {Category::Decorations, kit.translate("add some decorations to boost happiness")};
     default:
         return {};

@@ -19,6 +19,9 @@ Level::Level(const GameContext& game, Handle<Group> loadingScreen)
               messageBar,
               hud,
               tools,
+              tutorial,
+              suggestions,
+              adverts,
               playStart,
               mainLoop,
               keys},
@@ -33,6 +36,9 @@ Level::Level(const GameContext& game, Handle<Group> loadingScreen)
       messageBar(context),
       hud(context),
       tools(context),
+      tutorial(context),
+      suggestions(context),
+      adverts(context),
       mainLoop(context),
       overlayResults(context),
       keys(context),
@@ -43,9 +49,10 @@ Level::Level(const GameContext& game, Handle<Group> loadingScreen)
 }
 
 Level::~Level() {
-    // Both hold listeners that refer to the parts.
+    // These hold listeners that refer to the parts.
     context.scenes.dropOverlays();
     context.scenes.sceneLayer().clear();
+    layers.meterDisplayGroup->remove();
 }
 
 void Level::connectParts() {
@@ -58,6 +65,10 @@ void Level::connectParts() {
                  [this](const std::string& building) { launchMiniGame(context, building); });
     scope.listen(city.events.cityAdvisorWarning,
                  [this](bool isOn) { hud.uiBottomButtons->show_cityAdvisorWarning(isOn); });
+    scope.listen(tools.events.showTutorialStep, [this] { tutorial.showTutorialStep(); });
+    scope.listen(tools.events.playRewardedAdvert, [this] { adverts.playForLand(); });
+    scope.listen(tutorial.accountChosen,
+                 [this](const result::Connect& choice) { overlayResults.dispatch(choice); });
 
     AmbientEvents& ambient = ambientLife.events;
     scope.listen(ambient.goldPaid,

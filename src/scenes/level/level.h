@@ -14,6 +14,9 @@
 #include "scenes/level/screenlayers.h"
 #include "scenes/level/tools/tools.h"
 #include "vehicles/ambientlife.h"
+#include "scenes/level/guide/tutorial.h"
+#include "scenes/level/guide/suggestions.h"
+#include "scenes/level/rewards/adverts.h"
 
 namespace varnholt {
 
@@ -49,6 +52,9 @@ private:
     MessageBar messageBar;
     Hud hud;
     Tools tools;
+    Tutorial tutorial;
+    Suggestions suggestions;
+    Adverts adverts;
     MainLoop mainLoop;
     OverlayResults overlayResults;
     Keys keys;

@@ -5,13 +5,16 @@
 
 namespace varnholt {
 
+class Adverts;
 class Camera;
 class Hud;
 class Keys;
 class MainLoop;
 class MessageBar;
 class PlayStart;
+class Suggestions;
 class Tools;
+class Tutorial;
 struct ScreenLayers;
 
 /// What the parts of the map scene are handed, so that they find one another. Level owns them all.
@@ -23,6 +26,9 @@ struct LevelContext : CityContext {
     MessageBar& messageBar;
     Hud& hud;
     Tools& tools;
+    Tutorial& tutorial;
+    Suggestions& suggestions;
+    Adverts& adverts;
     PlayStart& playStart;
     MainLoop& mainLoop;
     Keys& keys;

@@ -17,6 +17,8 @@
 #include "scenes/level/screencapture.h"
 #include "scenes/level/tools/tools.h"
 #include "utils/ui/scenemanager.h"
+#include "scenes/level/guide/tutorial.h"
+#include "scenes/level/rewards/adverts.h"
 
 namespace varnholt {
 
@@ -45,6 +47,7 @@ void OverlayResults::overlayBegan(const std::string& name) {
     // These two lay their own bars where the scene's are, whoever opens them.
     if (name == "addbuilding" || name == "citywarehouse")
         level.hud.fadeBars(0);
+    level.tutorial.stepAside();
     level.tools.hideOverlays();
     level.tools.clearMoveCosts();
     level.camera.resetTouch();
@@ -62,6 +65,12 @@ void OverlayResults::overlayEnded(const OverlayResult& answer) {
         level.hud.isReady = true;
         recalculateAchievements(level.city);
     });
+    dispatch(answer);
+    if (!level.scenes.isOverlay() && !level.interaction.hasTool())
+        level.tutorial.showTutorialStep();
+}
+
+void OverlayResults::dispatch(const OverlayResult& answer) {
     std::visit([this](const auto& payload) { actOn(payload); }, answer);
 }
 
@@ -114,6 +123,14 @@ void OverlayResults::actOn(const result::Fixit& answer) {
 
 void OverlayResults::actOn(const result::CityMap& answer) {
     returnFromCityMap(level, answer);
+}
+
+void OverlayResults::actOn(const result::ShowVideoAd& answer) {
+    backToMap();
+    if (answer.building)
+        level.adverts.playForBuilding(*answer.building);
+    else
+        level.adverts.playForGold();
 }
 
 void OverlayResults::actOn(const result::Reset& answer) {

@@ -12,6 +12,9 @@ class OverlayResults {
 public:
     explicit OverlayResults(LevelContext& level);
 
+    /// Acts on an answer, which need not come from an overlay.
+    void dispatch(const OverlayResult& answer);
+
 private:
     void overlayBegan(const std::string& name);
     void overlayEnded(const OverlayResult& answer);
@@ -22,6 +25,7 @@ private:
     void actOn(const result::GetMoney&);
     void actOn(const result::GetGold&);
     void actOn(const result::CityMap& answer);
+    void actOn(const result::ShowVideoAd& answer);
     void actOn(const result::Reset& answer);
     void actOn(const result::Upgrade& answer);
     void actOn(const result::Delete& answer);

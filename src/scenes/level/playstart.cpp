@@ -22,6 +22,8 @@
 #include "utils/ui/bars.h"
 #include "utils/ui/loadingscreen.h"
 #include "vehicles/ambientlife.h"
+#include "scenes/level/guide/tutorial.h"
+#include "scenes/level/loop/mainloop.h"
 
 #include <fmt/core.h>
 
@@ -113,8 +115,11 @@ void PlayStart::uncover() {
 
     level.hud.showRecord();
     level.layers.uiDisplayGroup->to({.time = openingTime, .alpha = 1});
-    if (!gameStats.firstLoad)
+    if (gameStats.firstLoad)
+        level.city.mapScope.after(1s, [this] { level.tutorial.showTutorialStep(); });
+    else
         level.hud.fadeBars(1, 250ms);
+    level.mainLoop.checkForRain();
     level.ambientLife.addClouds();
     level.console.print(fmt::format("Time = {:.0f} ms", scope.now().count()));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/group.h"
+#include "platform/display/display.h"
 
 namespace varnholt {
 
@@ -9,7 +9,7 @@ struct ScreenLayers {
     explicit ScreenLayers(Group& scene)
         : weatherDisplayGroup(scene.addGroup()), uiDisplayGroup(scene.addGroup()),
           tutorialDisplayGroup(scene.addGroup()), screenCaptureDisplayGroup(scene.addGroup()),
-          popupDisplayGroup(scene.addGroup()) {
+          popupDisplayGroup(scene.addGroup()), meterDisplayGroup(scene.display().stage().addGroup()) {
         uiDisplayGroup->alpha = 0;
         tutorialDisplayGroup->alpha = 0;
     }
@@ -22,6 +22,8 @@ struct ScreenLayers {
     const Handle<Group> screenCaptureDisplayGroup;
     /// The level-up reward and the daily bonus.
     const Handle<Group> popupDisplayGroup;
+    /// The developers' meters, which lie above the overlays too.
+    const Handle<Group> meterDisplayGroup;
 };
 
 }  // namespace varnholt

@@ -59,6 +59,7 @@ bool takeScreenshot(LevelContext& level) {
     level.cityView.preRender(false);
     std::vector<Handle<Node>> leftOut = findPadlocks(level);
     leftOut.emplace_back(level.layers.uiDisplayGroup);
+    leftOut.emplace_back(level.layers.meterDisplayGroup);
 
     for (const auto& object : leftOut)
         object->isVisible = false;

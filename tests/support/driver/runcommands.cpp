@@ -50,6 +50,8 @@ void option(Driver& driver, Arguments& arguments, Json&) {
         services.epoch = static_cast<std::int64_t>(arguments.number());
     else if (name == "debug")
         driver.options.debug = true;
+    else if (name == "profile")
+        driver.options.profile = true;
     else
         throw std::runtime_error("no such option: " + name);
 }

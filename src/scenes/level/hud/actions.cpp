@@ -10,13 +10,13 @@
 #include "scenes/level/screenshot.h"
 #include "scenes/level/tools/tools.h"
 #include "utils/ui/dialog.h"
+#include "scenes/shared/tutorialsteps.h"
 
 namespace varnholt {
 
 void onBuildButtonPress(LevelContext& level) {
     const GameStats& gameStats = level.gameStats;
-    const int step = gameStats.tutorialStep;
-    const bool isAllowed = !gameStats.firstLoad || step == 3 || step == 6 || step == 12;
+    const bool isAllowed = !gameStats.firstLoad || tutorial::isBuildStep(gameStats.tutorialStep);
     if (!isAllowed || !level.hud.canUseHud() || gameStats.gridView)
         return;
     level.hud.prepareHudAction();
@@ -25,7 +25,7 @@ void onBuildButtonPress(LevelContext& level) {
 
 bool canUseTools(const LevelContext& level) {
     const GameStats& gameStats = level.gameStats;
-    return level.hud.canUseHud() && (!gameStats.firstLoad || gameStats.tutorialStep == 9);
+    return level.hud.canUseHud() && (!gameStats.firstLoad || gameStats.tutorialStep == tutorial::roadStep);
 }
 
 void onToolButtonPress(LevelContext& level, UiMode tool) {

@@ -18,6 +18,9 @@
 #include "utils/ui/kit.h"
 #include "utils/ui/look.h"
 #include "utils/warehouse.h"
+#include "scenes/shared/tutorialsteps.h"
+#include "scenes/level/gridview/gridview.h"
+#include "scenes/level/rewards/adverts.h"
 
 namespace varnholt {
 
@@ -102,7 +105,7 @@ void BottomBar::addLeftButtons() {
     });
     eyeButton = left->add<EyeButton>(level, eyeAt);
     buttons[Icon::Eye] = eyeButton;
-    addButton(*left, Icon::GridView, gridViewAt, [this] { level.hud.beginAction(); });
+    addButton(*left, Icon::GridView, gridViewAt, does(onGridViewButtonPress));
     newBuildingsBadge = left->add<Badge>(level.kit, buildAt + badgeOffset * 1.2);
 }
 
@@ -112,7 +115,7 @@ void BottomBar::addRightButtons() {
     helpHighlight->to({.time = 15s, .rotation = 360, .iterations = 0});
     freeGoldButton = right->add<FreeGoldButton>(level, freeGoldAt, [this] {
         if (level.hud.beginAction())
-            freeGoldButton->withdraw();
+            level.adverts.playForGold();
     });
 
     addButton(*right, Icon::Help, helpAt, does(onNewPlayerGuidebuttOnPress));
@@ -183,8 +186,8 @@ void BottomBar::closeColumns() {
 void BottomBar::showButtons() {
     const GameStats& gameStats = level.gameStats;
     const bool isTutorial = gameStats.firstLoad;
-    button(Icon::Build)->isVisible = !isTutorial || gameStats.tutorialStep >= 3;
-    button(Icon::Tools)->isVisible = !isTutorial || gameStats.tutorialStep >= 9;
+    button(Icon::Build)->isVisible = !isTutorial || gameStats.tutorialStep >= tutorial::houseStep;
+    button(Icon::Tools)->isVisible = !isTutorial || gameStats.tutorialStep >= tutorial::roadStep;
     button(Icon::Eye)->isVisible = button(Icon::GridView)->isVisible = !isTutorial;
     right->isVisible = !isTutorial;
     button(Icon::Help)->isVisible = helpHighlight->isVisible = gameStats.level < warehouseLevel;

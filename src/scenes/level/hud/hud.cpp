@@ -14,6 +14,7 @@
 #include "utils/ui/kit.h"
 #include "utils/ui/look.h"
 #include "utils/ui/panels.h"
+#include "scenes/level/guide/tutorial.h"
 
 namespace varnholt {
 
@@ -85,15 +86,15 @@ bool Hud::beginAction() {
 void Hud::prepareHudAction() {
     level.tools.hideOverlays();
     level.camera.resetTouch();
+    level.tutorial.stepAside();
     if (!level.gameStats.firstLoad)
-        return closeHudMenus();
-    level.display.cancelTransitions("tutorial");
-    level.layers.tutorialDisplayGroup->to({.time = 200ms, .alpha = 0});
+        closeHudMenus();
 }
 
 void Hud::closeHudMenus() {
     uiBottomButtons->closeColumns();
     uiBottomButtons->toBack();
+    level.tutorial.showTutorialStep();
 }
 
 void Hud::fadeBars(double alpha, Millis time) {

@@ -17,6 +17,12 @@
 #include "utils/helpers.h"
 #include "utils/ui/progressring.h"
 #include "vehicles/ambientlife.h"
+#include "scenes/level/guide/suggestions.h"
+#include "scenes/level/rewards/levelup.h"
+#include "scenes/level/rewards/dailybonus.h"
+#include "utils/ui/support.h"
+#include "utils/ui/scenemanager.h"
+#include "utils/ui/kit.h"
 
 namespace varnholt {
 
@@ -27,6 +33,7 @@ constexpr int ticksBetweenTrades = 300;
 constexpr int secondsBetweenGoals = 5;
 constexpr int ticksBetweenAdvice = 120;
 constexpr int looksBetweenHappinessReports = 10;
+constexpr int firstLevelToAskForRating = 16;
 
 }  // namespace
 
@@ -97,8 +104,12 @@ void MainLoop::tickWhileFree() {
     checkLevel();
     if (updateDemand(level.gameStats))
         level.hud.uiTopButtons->showDemand();
+    // Nothing is announced behind the level-up's back.
+    if (!level.isPlayerFree())
+        return;
     if (lastSecond % secondsBetweenGoals == 0)
         payGoal();
+    level.suggestions.updateSuggestions();
     level.dataServer.testConnection();
     level.hud.uiBottomButtons->updateLeaderboardButton();
     advise();
@@ -113,6 +124,7 @@ void MainLoop::checkLevel() {
         hud.uiTopButtons->showLevel();
         hud.uiBottomButtons->showButtons();
         hud.uiBottomButtons->updateNewBuildingsBadge();
+        showLevelUpReward(level);
     } else if (gameStats.xp != gameStats.xp_lastFrame.value_or(0)) {
         gameStats.xp_lastFrame = gameStats.xp;
         hud.uiTopButtons->xpRing->goTo(levelProgress(gameStats), 1s);
@@ -130,6 +142,16 @@ void MainLoop::payGoal() {
                  level.services.random);
     if (reward->wasLastAchievement)
         scope.after(1s, [this] { recalculateAchievements(level.city); });
+    if (level.gameStats.level >= firstLevelToAskForRating) {
+        rateTimer.cancel();
+        rateTimer = scope.after(10s, [this] { showRatePrompt(); });
+    }
+}
+
+/// A player who is busy is asked after the next reward instead.
+void MainLoop::showRatePrompt() {
+    if (!level.gameStats.appRated && level.isPlayerFree() && !level.kit.hasDialog())
+        rateAppBox(level, scope);
 }
 
 void MainLoop::advise() {
@@ -153,7 +175,21 @@ void MainLoop::checkDailyEvents() {
     scope.after(30s, [this] { checkDailyEvents(); });
     if (level.gameStats.firstLoad)
         return;
+    if (isDailyBonusDue(level.gameStats) && level.isPlayerFree() && level.scenes.canOverlay &&
+        !level.kit.hasDialog())
+        showDailyBonus(level);
     level.ambientLife.checkSeasonalPresent();
+}
+
+void MainLoop::checkForRain() {
+    rainCheck.cancel();
+    rainCheck = scope.after(2min, [this] { checkForRain(); });
+
+    const GameStats& gameStats = level.gameStats;
+    const bool isSkyShown = !gameStats.gridView && level.scenes.activeScene() != "citymap";
+    if (level.services.random.between(1, 10) == 5 && isSkyShown && !gameStats.firstLoad &&
+        gameStats.weather)
+        level.ambientLife.startRain();
 }
 
 }  // namespace varnholt

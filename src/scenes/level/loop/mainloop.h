@@ -13,6 +13,8 @@ public:
 
     /// The player is there: the screen stays lit for another ten minutes.
     void keepAwake();
+    /// Lets it rain one time in ten, and looks again every two minutes from now on.
+    void checkForRain();
 
     /// Free ticks until the advisor looks at the city again.
     int advisorCooldown = 0;
@@ -24,6 +26,7 @@ private:
     void tickWhileFree();
     void checkLevel();
     void payGoal();
+    void showRatePrompt();
     void advise();
     void checkDailyEvents();
 
@@ -34,6 +37,8 @@ private:
     int idleSeconds = 0;
     int tradeTicks = 0;
     int advisorChecks = 0;
+    Task rateTimer;
+    Task rainCheck;
     Scope scope;
 };
 

@@ -4,7 +4,7 @@
 #include "core/gamestats.h"
 #include "platform/display/display.h"
 #include "scenes/level/hud/hud.h"
-#include "scenes/level/screenlayers.h"
+#include "scenes/level/guide/tutorial.h"
 #include "scenes/level/tools/workbench.h"
 #include "utils/sfx.h"
 
@@ -14,10 +14,7 @@ GhostTool::GhostTool(Workbench& bench, const Placement& placement, const Site& s
     : Tool(bench), uiMoveObject(bench.addPopup<Ghost>(placement, site)),
       size(placement.building.size()) {
     bench.showGrid();
-    if (level.gameStats.firstLoad) {
-        level.display.cancelTransitions("tutorial");
-        level.layers.tutorialDisplayGroup->to({.time = 200ms, .alpha = 0});
-    }
+    level.tutorial.stepAside();
 }
 
 void GhostTool::addMoveOverlay(Action onStore) {

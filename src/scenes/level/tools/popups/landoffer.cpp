@@ -101,7 +101,6 @@ void LandOffer::watchAdvert() {
     bench.hideOverlays();
     takeArea();
     ++level.gameStats.adsShownToUnlockLand;
-    level.gameStats.doNotAwardGoldForTheAd = true;
     bench.events.playRewardedAdvert.emit();
     level.city.mapScope.after(500ms, [&level = level, area = area] { openLand(level, area); });
 }
