@@ -83,7 +83,7 @@ private:
         tabStrip->clear();
         tabs.clear();
         tabStrip->setPosition({screen._originX, screen._originY + screen._h});
-        tabStrip->addRect({screen._centreX, -38}, {screen._w, 100}, Colour::grey(0, 0.2))
+        tabStrip->addRect({screen._centreX, -38}, {screen._w, 100}, Colour::grey(0, 0.6))
             ->swallowTouches();
         const double step = screen._w / tabsInRow;
         for (const std::string& label : tabLabels(kit)) {

@@ -34,7 +34,8 @@ MiniMap::MiniMap(Display& display, CityView& view) : Group(display), view(view) 
     colours->alpha = 0.6;
 
     viewportBox = addRect({}, {});
-    viewportBox->alpha = 0.5;
+    viewportBox->fill = Colour::grey(1, 0.5);
+    viewportBox->setStroke(1.5, Colour::grey(1));
     viewportBox->blend = Blend::Screen;
     moveViewportBox();
     scope().onFrame([this] { moveViewportBox(); });

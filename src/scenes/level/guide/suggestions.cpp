@@ -114,7 +114,7 @@ void Suggestions::slideIn() {
 /// On a plate, so that it is not taken for a building of the map behind it.
 Handle<Group> Suggestions::addIcon(Group& parent, const std::string& building) const {
     const auto icon = parent.addGroup();
-    icon->addRect({}, {plateSide, plateSide}, _uiColour3.withAlpha(0.8), 14)
+    icon->addRect({}, {plateSide, plateSide}, _uiColour3.withAlpha(0.92), 14)
         ->setStroke(1.5, _uiColour5);
 
     const BuildingDimensions info = level.catalogue.getPngInfo(building);

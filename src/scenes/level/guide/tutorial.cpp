@@ -194,6 +194,8 @@ void Tutorial::giveHudBack() {
                           level.kit.translate("tap here to add buildings to your city"));
     prompt->x = build->x;
     prompt->to({.time = 1s, .alpha = 1});
+    // It covers the other buttons, so it does not stay for a player who has other plans.
+    prompt->to({.time = 1s, .delay = 10s, .alpha = 0, .removeAtEnd = true});
     level.city.reCalculateStats();
 }
 

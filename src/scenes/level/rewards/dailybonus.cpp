@@ -41,7 +41,7 @@ std::string prizeText(const Prize& prize, const std::string& goldWord) {
 class DailyBonus : public RewardPopup {
 public:
     DailyBonus(Display& display, LevelContext& level)
-        : RewardPopup(display, level, 0.8, 250ms),
+        : RewardPopup(display, level, 250ms),
           draw(drawWheel(level.gameStats.daysPlayed, level.services.random)) {
         addBackground();
         addWheel();
@@ -70,14 +70,14 @@ private:
     std::string textOf(const Prize& prize) const { return prizeText(prize, kit.translate("gold")); }
 
     void addBackground() {
-        const auto rays = kit.getImage(*this, "sunburst", wheelAt, Vec2{1000, 1000});
+        const auto rays = kit.getImage(*backdrop, "sunburst", wheelAt, Vec2{1000, 1000});
         rays->alpha = 0.6;
         rays->effect = effects::brightness(0);
         rays->to({.time = 60s, .rotation = -360, .iterations = 0});
         rays->to({.time = 2s, .intensity = 0.5, .easing = easing::continuousLoop, .iterations = 0});
 
         const auto band =
-            addRect({}, {0, 140}, Paint::gradient(Colour::grey(0, 0), Colour::grey(0, 0.7)));
+            backdrop->addRect({}, {0, 140}, Paint::gradient(Colour::grey(0, 0), Colour::grey(0, 0.7)));
         ui::followScreen(kit, *band, [band = band.get()](const Screen& screen) {
             band->width = screen._w;
             band->y = (screen._h - band->height) / 2;

@@ -34,7 +34,7 @@ constexpr double rowY = 76;
 class LevelUp : public RewardPopup {
 public:
     LevelUp(Display& display, LevelContext& level, LevelReward reward)
-        : RewardPopup(display, level, 0.72, 150ms), reward(reward) {
+        : RewardPopup(display, level, 150ms), reward(reward) {
         closeOnTap();
         const int reached = level.gameStats.level;
         const Buildings unlocked = getBuildingsUnlockedAt(level.catalogue, reached);
@@ -70,14 +70,15 @@ private:
     }
 
     void addRays(Vec2 centre) {
-        for (const double turn : {360.0, -360.0}) {
-            const double side = turn > 0 ? 1300 : 760;
-            const auto rays = kit.getImage(*this, "sunburst", centre, Vec2{side, side});
-            if (turn > 0)
+        for (const bool isOuter : {true, false}) {
+            const double side = isOuter ? 1300 : 760;
+            const auto rays = kit.getImage(*backdrop, "sunburst", centre, Vec2{side, side});
+            rays->blend = Blend::Add;
+            if (isOuter)
                 rays->effect = effects::grayscale();
             rays->alpha = 0;
-            rays->to({.time = 600ms, .alpha = 0.5});
-            rays->to({.time = 90s, .rotation = turn, .iterations = 0});
+            rays->to({.time = 600ms, .alpha = isOuter ? 0.18 : 0.4});
+            rays->to({.time = 90s, .rotation = isOuter ? 360 : -360, .iterations = 0});
         }
     }
 

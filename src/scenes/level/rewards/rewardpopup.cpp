@@ -15,9 +15,12 @@
 
 namespace varnholt {
 
-RewardPopup::RewardPopup(Display& display, LevelContext& level, double lockAlpha, Millis fadeIn)
-    : Group(display), level(level), kit(level.kit), lock(ui::createScreenLock(*this, lockAlpha)) {
+RewardPopup::RewardPopup(Display& display, LevelContext& level, Millis fadeIn)
+    : Group(display), level(level), kit(level.kit), lock(ui::createScreenLock(*this, 0.8)),
+      backdrop(addGroup()), fireworks(addGroup(contentSize * -0.5)) {
     ui::followScreen(kit, *this, [this](const Screen& screen) { setPosition(screen.centre()); });
+    lock->fill = Colour::bytes(22, 14, 44);
+    scope().to(level.layers.uiDisplayGroup, {.time = fadeIn, .alpha = 0});
     level.gameStats.canOnFrame = false;
     level.scenes.canOverlay = false;
     level.camera.resetTouch();
@@ -50,7 +53,7 @@ void RewardPopup::addCloseButton(Vec2 centre) {
 }
 
 void RewardPopup::celebrate() {
-    addFireworks(*level.layers.popupDisplayGroup, 10, level.gameStats, level.sfx,
+    addFireworks(*fireworks, 10, level.gameStats, level.sfx,
                  level.services.random);
 }
 
@@ -58,6 +61,8 @@ void RewardPopup::close() {
     if (std::exchange(isClosing, true))
         return;
     cancelTransitions();
+    scope().cancelAll();
+    level.layers.uiDisplayGroup->to({.time = 150ms, .alpha = 1});
     to({.time = 150ms, .alpha = 0, .onComplete = [this] { finish(); }, .removeAtEnd = true});
 }
 

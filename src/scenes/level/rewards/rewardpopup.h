@@ -17,7 +17,7 @@ class RewardPopup : public Group {
 protected:
     static constexpr Colour golden = Colour::bytes(255, 216, 102);
 
-    RewardPopup(Display& display, LevelContext& level, double lockAlpha, Millis fadeIn);
+    RewardPopup(Display& display, LevelContext& level, Millis fadeIn);
 
     /// Large golden letters over their shadow, which spring into view.
     void addTitle(Vec2 centre, const std::string& text, double size, double width, double stretch);
@@ -29,11 +29,14 @@ protected:
 
     LevelContext& level;
     const ui::Kit& kit;
-    Handle<Rect> lock;
+    const Handle<Rect> lock;
+    /// Behind the fireworks, which burst behind all that is added to the pop-up itself.
+    const Handle<Group> backdrop;
 
 private:
     void finish();
 
+    const Handle<Group> fireworks;
     bool isClosing = false;
 };
 

@@ -1,0 +1,136 @@
+// Rewards, rain and meters in the running game, for what a script cannot see or set up.
+
+#include "city/view/cityview.h"
+#include "core/gamestats.h"
+#include "platform/display/display.h"
+#include "platform/services/services.h"
+#include "scenes/level/levelcontext.h"
+#include "scenes/level/loop/mainloop.h"
+#include "scenes/level/meters/profiler.h"
+#include "scenes/level/rewards/dailybonus.h"
+#include "support/driver/driver.h"
+#include "support/folders.h"
+#include "utils/ui/scenemanager.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace varnholt::test {
+namespace {
+
+struct FirstHour : testing::Test {
+    void TearDown() override { EXPECT_THAT(driver.failures(), testing::IsEmpty()); }
+
+    void play(std::initializer_list<const char*> lines) {
+        for (const char* line : lines)
+            driver.run(line);
+    }
+    LevelContext& level() { return driver.level(); }
+    GameStats& stats() { return level().gameStats; }
+
+    TempFolder home;
+    Driver driver{headlessOptions(home.path())};
+};
+
+/// The text that lies nearest to a point of the screen.
+std::string textNear(Node& root, Vec2 point) {
+    std::string nearest;
+    double distance = 1e9;
+    const std::function<void(Node&)> search = [&](Node& node) {
+        if (const Group* group = node.asGroup())
+            for (const Handle<Node>& child : group->children())
+                search(*child);
+        const auto* text = dynamic_cast<const Text*>(&node);
+        if (const double away = (node.localToContent({}) - point).length(); text && away < distance) {
+            distance = away;
+            nearest = text->text();
+        }
+    };
+    search(root);
+    return nearest;
+}
+
+TEST_F(FirstHour, TheWheelPaysWhatIsUnderItsTickerOnce) {
+    play({"start flat"});
+    for (const int day : {6, 12, 14}) {
+        stats().daysPlayed = day;
+        const std::int64_t gold = stats().getGold();
+        showDailyBonus(level());
+        play({"wait 300", "hides CLOSE", "drag 200 200 330 250", "wait 3000", "tap 200 200",
+              "wait 2600", "shows CLOSE"});
+        const std::string shown = textNear(driver.display().stage(), {265, 186});
+
+        play({"press CLOSE", "wait 100", "tap 725 420", "wait 200"});
+        EXPECT_EQ(std::to_string(stats().getGold() - gold) + " gold", shown);
+        EXPECT_EQ(stats().daysPlayed, day + 1);
+    }
+}
+
+TEST_F(FirstHour, ALeftOverAdvertPurposeDoesNotSpoilTheFreeGold) {
+    play({"start flat", "wait 5000"});
+    stats().doNotAwardGoldForTheAd = true;
+    stats().unlockBuilding = "r13";
+    play({"pick freegold", "until you have been credited 1 gold", "expect record.rewardGold == 1",
+          "expect overlay == \"\""});
+}
+
+TEST_F(FirstHour, AnAdvertForABuildingLeadsBackToItAndPaysNoGold) {
+    play({"start flat"});
+    level().scenes.overlayEnded.emit("addbuilding", result::ShowVideoAd{"r13"});
+    play({"await overlay == addbuilding", "wait 2000", "expect record.rewardGold == 0"});
+}
+
+TEST_F(FirstHour, ItRainsAgainAfterARainButNotAgainstTheSetting) {
+    play({"start flat"});
+    const auto checkOften = [this] {
+        for (int check = 0; check < 200 && !stats().raining; ++check)
+            level().mainLoop.checkForRain();
+    };
+    stats().weather = false;
+    checkOften();
+    EXPECT_FALSE(stats().raining);
+
+    stats().weather = true;
+    checkOften();
+    EXPECT_TRUE(stats().raining);
+    driver.waitUntil([this] { return !stats().raining; }, "the end of the rain");
+    // The first draw of this seed is the one that rains.
+    std::uint64_t seed = 0;
+    while (Random(seed).between(1, 10) != 5)
+        ++seed;
+    stats().canOnFrame = false;
+    driver.waitUntil(
+        [&] {
+            level().services.random.reseed(seed);
+            return stats().raining;
+        },
+        "the next rain");
+}
+
+TEST_F(FirstHour, AMiniMapTapFindsItsTileInAnyWindow) {
+    play({"start flat", "resize 1600 600", "icon grid-view", "wait 1000"});
+    // Tile (140, 90) lies 50 pixels to the right of the mini-map's middle and 15 below it.
+    const Box visible = driver.display().viewport().visible();
+    driver.tap(Vec2{visible.x + 170, visible.y + 90} + Vec2{50, 15.5} * 0.8);
+    EXPECT_EQ(level().cityView.screenXYToGrid(visible.centre()), (GridPoint{140, 90}));
+}
+
+TEST_F(FirstHour, TheMeterSurvivesAFrameOfNoTime) {
+    play({"option debug", "start flat", "until FPS: 30"});
+    for (int frame = 0; frame < 62; ++frame)
+        level().services.scheduler.advance(0ms);
+    play({"shows FPS: 1000"});
+}
+
+TEST_F(FirstHour, TheProfilerOpensItsGraphOnAKey) {
+    EXPECT_EQ(Profiler::scaleFor(12.7), 15);
+    EXPECT_EQ(Profiler::scaleFor(13), 20);
+    play({"option debug", "option profile", "start flat", "shows Draw calls", "hides FPS:"});
+    const auto textCount = [this] { return driver.execute("see")["texts"].size(); };
+    const std::size_t closed = textCount();
+    play({"key p", "wait 300"});
+    EXPECT_EQ(textCount(), closed + 1);
+}
+
+}  // namespace
+}  // namespace varnholt::test
