@@ -54,7 +54,7 @@ private:
     void addPageLink(const char* icon, double centreY, WebPage page) {
         ui::whenTouchEnds(*kit.getImage(*this, icon, {270, centreY}, Vec2{40, 40}),
                           whileOpen([this, page] {
-                              game.services.device.openURL(game.dataServer.address(page));
+                              game.dataServer.openPage(page);
                               close();
                           }));
     }

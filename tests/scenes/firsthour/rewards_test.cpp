@@ -5,7 +5,6 @@
 #include "platform/display/display.h"
 #include "platform/services/services.h"
 #include "scenes/level/levelcontext.h"
-#include "scenes/level/loop/mainloop.h"
 #include "scenes/level/meters/profiler.h"
 #include "scenes/level/rewards/dailybonus.h"
 #include "support/driver/driver.h"
@@ -24,6 +23,12 @@ struct FirstHour : testing::Test {
     void play(std::initializer_list<const char*> lines) {
         for (const char* line : lines)
             driver.run(line);
+    }
+    /// There are no adverts without a connection.
+    void startOnline() {
+        play({"start flat"});
+        level().services.device.isOnline = true;
+        play({"wait 5000"});
     }
     LevelContext& level() { return driver.level(); }
     GameStats& stats() { return level().gameStats; }
@@ -54,8 +59,9 @@ TEST_F(FirstHour, TheWheelPaysWhatIsUnderItsTickerOnce) {
     play({"start flat"});
     for (const int day : {6, 12, 14}) {
         stats().daysPlayed = day;
-        const std::int64_t gold = stats().getGold();
+        driver.waitUntil([this] { return level().isPlayerFree(); }, "play");
         showDailyBonus(level());
+        const std::int64_t gold = stats().getGold();
         play({"wait 300", "hides CLOSE", "drag 200 200 330 250", "wait 3000", "tap 200 200",
               "wait 2600", "shows CLOSE"});
         const std::string shown = textNear(driver.display().stage(), {265, 186});
@@ -67,7 +73,7 @@ TEST_F(FirstHour, TheWheelPaysWhatIsUnderItsTickerOnce) {
 }
 
 TEST_F(FirstHour, ALeftOverAdvertPurposeDoesNotSpoilTheFreeGold) {
-    play({"start flat", "wait 5000"});
+    startOnline();
     stats().doNotAwardGoldForTheAd = true;
     stats().unlockBuilding = "r13";
     play({"pick freegold", "until you have been credited 1 gold", "expect record.rewardGold == 1",
@@ -75,36 +81,28 @@ TEST_F(FirstHour, ALeftOverAdvertPurposeDoesNotSpoilTheFreeGold) {
 }
 
 TEST_F(FirstHour, AnAdvertForABuildingLeadsBackToItAndPaysNoGold) {
-    play({"start flat"});
+    startOnline();
     level().scenes.overlayEnded.emit("addbuilding", result::ShowVideoAd{"r13"});
     play({"await overlay == addbuilding", "wait 2000", "expect record.rewardGold == 0"});
 }
 
 TEST_F(FirstHour, ItRainsAgainAfterARainButNotAgainstTheSetting) {
     play({"start flat"});
-    const auto checkOften = [this] {
-        for (int check = 0; check < 200 && !stats().raining; ++check)
-            level().mainLoop.checkForRain();
-    };
-    stats().weather = false;
-    checkOften();
-    EXPECT_FALSE(stats().raining);
-
-    stats().weather = true;
-    checkOften();
-    EXPECT_TRUE(stats().raining);
-    driver.waitUntil([this] { return !stats().raining; }, "the end of the rain");
-    // The first draw of this seed is the one that rains.
-    std::uint64_t seed = 0;
-    while (Random(seed).between(1, 10) != 5)
-        ++seed;
     stats().canOnFrame = false;
-    driver.waitUntil(
-        [&] {
-            level().services.random.reseed(seed);
-            return stats().raining;
-        },
-        "the next rain");
+    const auto rainsWithinHours = [this] {
+        for (int check = 0; check < 100; ++check) {
+            level().services.scheduler.advance(121s);
+            if (stats().raining)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(rainsWithinHours());
+    stats().weather = false;
+    play({"wait 65000"});
+    EXPECT_FALSE(rainsWithinHours());
+    stats().weather = true;
+    EXPECT_TRUE(rainsWithinHours());
 }
 
 TEST_F(FirstHour, AMiniMapTapFindsItsTileInAnyWindow) {
