@@ -3,8 +3,8 @@
 #include "app/options.h"
 #include "app/splash.h"
 #include "scenes/level/level.h"
-#include "utils/ui/loadingscreen.h"
 #include "scenes/level/meters/meters.h"
+#include "utils/ui/loadingscreen.h"
 
 #include <fmt/core.h>
 

@@ -67,9 +67,11 @@ void addOptions(CLI::App& commandLine, RunOptions& options) {
         ->check(CLI::IsMember(stores));
     addText("--account", "ID", "The account that signing in gives in a store's build",
             [&services](const std::string& account) { services.account = account; });
-    commandLine.add_flag("--debug", options.debug,
-                         "Shorten the splash, show the frame rate, keep the console on and stop at a failure");
-    commandLine.add_flag("--profile", options.profile, "With --debug, show where a frame's time goes");
+    commandLine.add_flag(
+        "--debug", options.debug,
+        "Shorten the splash, show the frame rate, keep the console on and stop at a failure");
+    commandLine.add_flag("--profile", options.profile,
+                         "With --debug, show where a frame's time goes");
 }
 
 std::optional<int> parseOptions(CLI::App& commandLine, int argc, const char* const* argv) {

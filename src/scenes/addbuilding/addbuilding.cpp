@@ -12,10 +12,10 @@
 #include "scenes/shared/handover.h"
 #include "scenes/shared/pieces.h"
 #include "scenes/shared/questions.h"
+#include "scenes/shared/tutorialsteps.h"
 #include "utils/ui/look.h"
 #include "utils/ui/panels.h"
 #include "utils/ui/textentry.h"
-#include "scenes/shared/tutorialsteps.h"
 
 #include <fmt/core.h>
 

@@ -4,6 +4,8 @@
 #include "city/model/mapsaver.h"
 #include "city/view/cityview.h"
 #include "scenes/level/camera.h"
+#include "scenes/level/guide/suggestions.h"
+#include "scenes/level/guide/tutorial.h"
 #include "scenes/level/hud/hud.h"
 #include "scenes/level/hud/messagebar.h"
 #include "scenes/level/keys.h"
@@ -11,12 +13,10 @@
 #include "scenes/level/loop/mainloop.h"
 #include "scenes/level/overlayresults.h"
 #include "scenes/level/playstart.h"
+#include "scenes/level/rewards/adverts.h"
 #include "scenes/level/screenlayers.h"
 #include "scenes/level/tools/tools.h"
 #include "vehicles/ambientlife.h"
-#include "scenes/level/guide/tutorial.h"
-#include "scenes/level/guide/suggestions.h"
-#include "scenes/level/rewards/adverts.h"
 
 namespace varnholt {
 

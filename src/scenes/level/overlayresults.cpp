@@ -8,17 +8,17 @@
 #include "platform/services/services.h"
 #include "scenes/buildinginfo/finishupgrade.h"
 #include "scenes/level/camera.h"
+#include "scenes/level/guide/tutorial.h"
 #include "scenes/level/hud/hud.h"
 #include "scenes/level/levelcontext.h"
 #include "scenes/level/minigames.h"
 #include "scenes/level/newcity.h"
 #include "scenes/level/openoverlay.h"
 #include "scenes/level/overview.h"
+#include "scenes/level/rewards/adverts.h"
 #include "scenes/level/screencapture.h"
 #include "scenes/level/tools/tools.h"
 #include "utils/ui/scenemanager.h"
-#include "scenes/level/guide/tutorial.h"
-#include "scenes/level/rewards/adverts.h"
 
 namespace varnholt {
 

@@ -10,8 +10,10 @@
 #include "platform/display/transition.h"
 #include "platform/services/services.h"
 #include "scenes/level/camera.h"
+#include "scenes/level/guide/tutorial.h"
 #include "scenes/level/hud/hud.h"
 #include "scenes/level/levelcontext.h"
+#include "scenes/level/loop/mainloop.h"
 #include "scenes/level/notices.h"
 #include "scenes/level/ownmap.h"
 #include "scenes/level/screencapture.h"
@@ -22,8 +24,6 @@
 #include "utils/ui/bars.h"
 #include "utils/ui/loadingscreen.h"
 #include "vehicles/ambientlife.h"
-#include "scenes/level/guide/tutorial.h"
-#include "scenes/level/loop/mainloop.h"
 
 #include <fmt/core.h>
 

@@ -9,7 +9,8 @@ struct ScreenLayers {
     explicit ScreenLayers(Group& scene)
         : weatherDisplayGroup(scene.addGroup()), uiDisplayGroup(scene.addGroup()),
           tutorialDisplayGroup(scene.addGroup()), screenCaptureDisplayGroup(scene.addGroup()),
-          popupDisplayGroup(scene.addGroup()), meterDisplayGroup(scene.display().stage().addGroup()) {
+          popupDisplayGroup(scene.addGroup()),
+          meterDisplayGroup(scene.display().stage().addGroup()) {
         uiDisplayGroup->alpha = 0;
         tutorialDisplayGroup->alpha = 0;
     }

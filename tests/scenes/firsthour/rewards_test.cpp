@@ -46,7 +46,8 @@ std::string textNear(Node& root, Vec2 point) {
             for (const Handle<Node>& child : group->children())
                 search(*child);
         const auto* text = dynamic_cast<const Text*>(&node);
-        if (const double away = (node.localToContent({}) - point).length(); text && away < distance) {
+        if (const double away = (node.localToContent({}) - point).length();
+            text && away < distance) {
             distance = away;
             nearest = text->text();
         }

@@ -97,6 +97,7 @@ void start(Driver& driver, Arguments& arguments, Json&) {
     LevelContext& level = driver.level();
     GameStats& stats = level.gameStats;
     stats.firstLoad = false;
+    stats.timeLastDailyBonus = stats.gameTime;
     if (!arguments.isEmpty()) {
         stats.level = std::clamp(arguments.whole(), 1, maxLevel);
         stats.xp = xp_Levels[static_cast<std::size_t>(stats.level) - 1];

@@ -12,10 +12,10 @@
 #include "scenes/level/levelcontext.h"
 #include "scenes/level/screenlayers.h"
 #include "utils/ui/button.h"
+#include "utils/ui/followscreen.h"
 #include "utils/ui/look.h"
 #include "utils/ui/panels.h"
 #include "vehicles/ambientlife.h"
-#include "utils/ui/followscreen.h"
 
 namespace varnholt {
 

@@ -31,11 +31,8 @@ Handle<Group> addPromptBar(const ui::Kit& kit, Group& parent, std::string text) 
 
     const auto chevron = kit.getImage(*bar, "chevrondown", {chevronX, 0}, Vec2{44, 24});
     chevron->rotation = 90;
-    chevron->to({.time = 2s,
-                 .x = chevronX - 25,
-                 .alpha = 0,
-                 .easing = easing::inExpo,
-                 .iterations = 0});
+    chevron->to(
+        {.time = 2s, .x = chevronX - 25, .alpha = 0, .easing = easing::inExpo, .iterations = 0});
     return bar;
 }
 

@@ -2,8 +2,8 @@
 
 #include "platform/display/display.h"
 #include "utils/ui/button.h"
-#include "utils/ui/panels.h"
 #include "utils/ui/followscreen.h"
+#include "utils/ui/panels.h"
 
 namespace varnholt {
 

@@ -10,8 +10,8 @@
 #include "scenes/level/guide/speech.h"
 #include "scenes/level/hud/hud.h"
 #include "scenes/level/levelcontext.h"
-#include "scenes/shared/handover.h"
 #include "scenes/level/screenlayers.h"
+#include "scenes/shared/handover.h"
 #include "utils/ui/button.h"
 #include "utils/ui/panels.h"
 
@@ -128,7 +128,8 @@ Handle<Group> Suggestions::addIcon(Group& parent, const std::string& building) c
             (info.height - _tileH * info.size) / 2;
     const std::string name = getBuildingPNGName(building);
     picture
-        ->addImage(images.textureBuffer.getBorder(name), {}, Vec2{info.width + 16, info.height + 16})
+        ->addImage(images.textureBuffer.getBorder(name), {},
+                   Vec2{info.width + 16, info.height + 16})
         ->fill = Colour::grey(0.1, 0.3);
     picture->addImage(images.textureBuffer.getTexture(name), {}, Vec2{info.width, info.height});
     return icon;

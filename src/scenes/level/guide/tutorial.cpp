@@ -11,19 +11,19 @@
 #include "platform/services/services.h"
 #include "scenes/level/guide/promptbar.h"
 #include "scenes/level/guide/speech.h"
-#include "scenes/shared/tutorialsteps.h"
 #include "scenes/level/hud/hud.h"
 #include "scenes/level/levelcontext.h"
 #include "scenes/level/loop/mainloop.h"
 #include "scenes/level/screenlayers.h"
+#include "scenes/shared/tutorialsteps.h"
 #include "utils/account.h"
 #include "utils/admanager.h"
 #include "utils/sfx.h"
 #include "utils/ui/accountquestion.h"
 #include "utils/ui/button.h"
+#include "utils/ui/followscreen.h"
 #include "utils/ui/panels.h"
 #include "utils/ui/textentry.h"
-#include "utils/ui/followscreen.h"
 
 #include <nlohmann/json.hpp>
 
@@ -54,8 +54,9 @@ void addSpotlight(const ui::Kit& kit, Group& parent, const Node& button) {
         dark->width = screen._w;
         dark->height = screen._h;
         const Vec2 hole = centreOf(button) - Vec2{screen._originX, screen._originY};
-        dark->effect = effects::iris(dark->effect.parameters[0],
-                                     {hole.x / screen._w, hole.y / screen._h}, screen._w / screen._h);
+        dark->effect =
+            effects::iris(dark->effect.parameters[0], {hole.x / screen._w, hole.y / screen._h},
+                          screen._w / screen._h);
     });
     dark->alpha = 0;
     dark->to({.time = fadeTime, .alpha = 1});

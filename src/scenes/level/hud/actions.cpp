@@ -9,8 +9,8 @@
 #include "scenes/level/openoverlay.h"
 #include "scenes/level/screenshot.h"
 #include "scenes/level/tools/tools.h"
-#include "utils/ui/dialog.h"
 #include "scenes/shared/tutorialsteps.h"
+#include "utils/ui/dialog.h"
 
 namespace varnholt {
 
@@ -25,7 +25,8 @@ void onBuildButtonPress(LevelContext& level) {
 
 bool canUseTools(const LevelContext& level) {
     const GameStats& gameStats = level.gameStats;
-    return level.hud.canUseHud() && (!gameStats.firstLoad || gameStats.tutorialStep == tutorial::roadStep);
+    return level.hud.canUseHud() &&
+           (!gameStats.firstLoad || gameStats.tutorialStep == tutorial::roadStep);
 }
 
 void onToolButtonPress(LevelContext& level, UiMode tool) {

@@ -4,6 +4,7 @@
 #include "core/server/dataserver.h"
 #include "platform/display/image.h"
 #include "platform/display/transition.h"
+#include "scenes/level/gridview/gridview.h"
 #include "scenes/level/hud/actions.h"
 #include "scenes/level/hud/badge.h"
 #include "scenes/level/hud/badgecounts.h"
@@ -15,12 +16,11 @@
 #include "scenes/level/levelcontext.h"
 #include "scenes/level/openoverlay.h"
 #include "scenes/level/overview.h"
+#include "scenes/level/rewards/adverts.h"
+#include "scenes/shared/tutorialsteps.h"
 #include "utils/ui/kit.h"
 #include "utils/ui/look.h"
 #include "utils/warehouse.h"
-#include "scenes/shared/tutorialsteps.h"
-#include "scenes/level/gridview/gridview.h"
-#include "scenes/level/rewards/adverts.h"
 
 namespace varnholt {
 

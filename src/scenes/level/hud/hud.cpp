@@ -7,6 +7,7 @@
 #include "platform/display/transition.h"
 #include "platform/services/services.h"
 #include "scenes/level/camera.h"
+#include "scenes/level/guide/tutorial.h"
 #include "scenes/level/hud/eyebutton.h"
 #include "scenes/level/levelcontext.h"
 #include "scenes/level/screenlayers.h"
@@ -14,7 +15,6 @@
 #include "utils/ui/kit.h"
 #include "utils/ui/look.h"
 #include "utils/ui/panels.h"
-#include "scenes/level/guide/tutorial.h"
 
 namespace varnholt {
 

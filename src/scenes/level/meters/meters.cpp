@@ -17,7 +17,8 @@ void addDebugMeter(const LevelContext& level, bool _profile) {
         layer.add<FpsMeter>(level);
         return;
     }
-    const auto profiler = layer.add<Profiler>(level, ProfilerOptions{.alpha = 0.8, .hideGraph = true});
+    const auto profiler =
+        layer.add<Profiler>(level, ProfilerOptions{.alpha = 0.8, .hideGraph = true});
     ui::followScreen(level.kit, *profiler, [profiler = profiler.get()](const Screen& screen) {
         profiler->setPosition({screen._originX + 10, screen.centre().y});
     });

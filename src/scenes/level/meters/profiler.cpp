@@ -27,7 +27,8 @@ Handle<Text> addLeftText(Group& parent, std::string text, Vec2 position, const T
 
 Profiler::Profiler(Display& display, const GameContext& game, const ProfilerOptions& options)
     : Group(display), game(game), options(options), fullSize(!options.hideGraph) {
-    background = addRect({}, {fullSize ? fullWidth : narrowWidth, 180}, Colour::grey(0.2, 0.85), 10);
+    background =
+        addRect({}, {fullSize ? fullWidth : narrowWidth, 180}, Colour::grey(0.2, 0.85), 10);
     background->anchorX = 0;
     addRows();
     graph = addGroup({270, 0});
@@ -51,13 +52,14 @@ void Profiler::addRows() {
     addLeftText(*this, "FPS", {10, -70}, {.size = 20});
     values[Fps] = addLeftText(*this, "0", {78, -70}, {.font = systemFontBold, .size = 24});
 
-    constexpr std::array<const char*, FigureCount> labels{
-        "", "Tex mem", "Memory", "Frame", "Render", "Display", "Triangles", "Textures", "Draw calls"};
+    constexpr std::array<const char*, FigureCount> labels{"",          "Tex mem",  "Memory",
+                                                          "Frame",     "Render",   "Display",
+                                                          "Triangles", "Textures", "Draw calls"};
     double rowY = -40;
     for (std::size_t figure = TextureMemory; figure < FigureCount; ++figure, rowY += 16) {
         addLeftText(*this, labels[figure], {10, rowY}, {.size = 11, .maxWidth = 64});
-        values[figure] =
-            addLeftText(*this, "", {80, rowY}, {.font = systemFontBold, .size = 12, .maxWidth = 56});
+        values[figure] = addLeftText(*this, "", {80, rowY},
+                                     {.font = systemFontBold, .size = 12, .maxWidth = 56});
     }
     values[FrameTime]->fill = options.colour2;
     values[RenderTime]->fill = options.colour1;
@@ -131,10 +133,12 @@ void Profiler::drawGraph() {
 
     graph->clear();
     for (int line = -2; line <= 2; ++line)
-        graph->addRect({0, line * 40.0}, {graphSize.x, 1}, Colour::grey(line % 2 == 0 ? 0.5 : 0.35));
+        graph->addRect({0, line * 40.0}, {graphSize.x, 1},
+                       Colour::grey(line % 2 == 0 ? 0.5 : 0.35));
 
-    const std::array<std::pair<Figure, Colour>, 3> stack{
-        {{FrameTime, options.colour2}, {RenderTime, options.colour1}, {DisplayTime, options.colour3}}};
+    const std::array<std::pair<Figure, Colour>, 3> stack{{{FrameTime, options.colour2},
+                                                          {RenderTime, options.colour1},
+                                                          {DisplayTime, options.colour3}}};
     double barX = -120;
     for (const Sample& entry : history) {
         barX += 4;
@@ -146,8 +150,9 @@ void Profiler::drawGraph() {
             foot -= height;
         }
     }
-    graph->addText(fmt::format("{} ms", scale), {-graphSize.x / 2, -80},
-                   {.font = systemFontBold, .size = 8})
+    graph
+        ->addText(fmt::format("{} ms", scale), {-graphSize.x / 2, -80},
+                  {.font = systemFontBold, .size = 8})
         ->anchorX = 1;
 }
 

@@ -3,8 +3,8 @@
 #include "city/model/city.h"
 #include "core/gamestats.h"
 #include "platform/display/display.h"
-#include "scenes/level/hud/hud.h"
 #include "scenes/level/guide/tutorial.h"
+#include "scenes/level/hud/hud.h"
 #include "scenes/level/tools/workbench.h"
 #include "utils/sfx.h"
 

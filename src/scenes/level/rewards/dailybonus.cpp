@@ -15,8 +15,8 @@
 #include "scenes/level/rewards/rewardpopup.h"
 #include "scenes/level/screenlayers.h"
 #include "utils/helpers.h"
-#include "utils/ui/kit.h"
 #include "utils/ui/followscreen.h"
+#include "utils/ui/kit.h"
 
 namespace varnholt {
 
@@ -49,13 +49,14 @@ public:
                  level.gameStats.language == "en" ? 1.4 : 1);
 
         if (const int days = level.gameStats.daysPlayed; days > 0)
-            kit.addLabel(*this, {sideX, 212}, kit.translate("days played") + "  " + comma_value(days),
-                         16, _uiColour1, {.width = sideWidth});
+            kit.addLabel(*this, {sideX, 212},
+                         kit.translate("days played") + "  " + comma_value(days), 16, _uiColour1,
+                         {.width = sideWidth});
         kit.addLabel(*this, {sideX, 240}, kit.translate("play daily for more bonuses"), 15,
                      _uiColour2, {.width = sideWidth});
 
-        invitation = kit.addLabel(*this, {sideX, -10}, kit.translate("tap the wheel to spin it"), 22,
-                                  _uiColour1, {.width = sideWidth - 40});
+        invitation = kit.addLabel(*this, {sideX, -10}, kit.translate("tap the wheel to spin it"),
+                                  22, _uiColour1, {.width = sideWidth - 40});
         invitation->to(
             {.time = 1600ms, .scale = 1.06, .easing = easing::continuousLoop, .iterations = 0});
     }
@@ -76,8 +77,8 @@ private:
         rays->to({.time = 60s, .rotation = -360, .iterations = 0});
         rays->to({.time = 2s, .intensity = 0.5, .easing = easing::continuousLoop, .iterations = 0});
 
-        const auto band =
-            backdrop->addRect({}, {0, 140}, Paint::gradient(Colour::grey(0, 0), Colour::grey(0, 0.7)));
+        const auto band = backdrop->addRect(
+            {}, {0, 140}, Paint::gradient(Colour::grey(0, 0), Colour::grey(0, 0.7)));
         ui::followScreen(kit, *band, [band = band.get()](const Screen& screen) {
             band->width = screen._w;
             band->y = (screen._h - band->height) / 2;

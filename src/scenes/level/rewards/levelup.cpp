@@ -13,10 +13,10 @@
 #include "scenes/level/rewards/prizes.h"
 #include "scenes/level/rewards/rewardpopup.h"
 #include "scenes/level/screenlayers.h"
+#include "scenes/shared/wording.h"
 #include "utils/helpers.h"
 #include "utils/ui/kit.h"
 #include "utils/ui/look.h"
-#include "scenes/shared/wording.h"
 
 #include <fmt/core.h>
 

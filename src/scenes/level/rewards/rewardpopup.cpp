@@ -9,9 +9,9 @@
 #include "scenes/level/levelcontext.h"
 #include "scenes/level/screenlayers.h"
 #include "utils/ui/button.h"
+#include "utils/ui/followscreen.h"
 #include "utils/ui/panels.h"
 #include "utils/ui/scenemanager.h"
-#include "utils/ui/followscreen.h"
 
 namespace varnholt {
 
@@ -34,7 +34,8 @@ void RewardPopup::addTitle(Vec2 centre, const std::string& text, double size, do
                            double stretch) {
     const auto title = addGroup(centre);
     const auto addLetters = [&](Vec2 offset, Paint paint) {
-        const auto letters = kit.addLabel(*title, offset, text, size, {}, {.width = width / stretch});
+        const auto letters =
+            kit.addLabel(*title, offset, text, size, {}, {.width = width / stretch});
         letters->fill = paint;
         letters->xScale = stretch;
     };
@@ -53,8 +54,7 @@ void RewardPopup::addCloseButton(Vec2 centre) {
 }
 
 void RewardPopup::celebrate() {
-    addFireworks(*fireworks, 10, level.gameStats, level.sfx,
-                 level.services.random);
+    addFireworks(*fireworks, 10, level.gameStats, level.sfx, level.services.random);
 }
 
 void RewardPopup::close() {
