@@ -20,7 +20,9 @@ DenseGame::DenseGame() : Driver(headlessOptions(path())) {
     run("start dense 1000");
     run("look 100 100 0.45");
     wait(3min);  // until every bird and cloud is in the air
-    drawFrame();
+    // The first sight of a city, which decodes all its pictures, comes while the game fades it in.
+    for (int frame = 0; frame < framesPerSecond; ++frame)
+        drawFrame();
 }
 
 DenseGame::Frame DenseGame::drawFrame(const Action& feedInput) {

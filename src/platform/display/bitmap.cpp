@@ -6,6 +6,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 
 namespace varnholt {
 
@@ -27,6 +29,19 @@ struct Sum {
         return {mean(r), mean(g), mean(b), mean(a)};
     }
 };
+
+/// Two channels at a time, each with a byte of room above it.
+Pixel meanOf(const std::array<Pixel, 4>& four) {
+    constexpr std::uint32_t everyOther = 0x00ff00ff;
+    std::uint32_t even = 0x00020002;
+    std::uint32_t odd = 0x00020002;
+    for (const Pixel pixel : four) {
+        const auto bits = std::bit_cast<std::uint32_t>(pixel);
+        even += bits & everyOther;
+        odd += bits >> 8 & everyOther;
+    }
+    return std::bit_cast<Pixel>((even >> 2 & everyOther) | (odd >> 2 & everyOther) << 8);
+}
 
 /// Blurs the rows and turns them into columns, so that a second call blurs the other way.
 Bitmap smearedAndTurned(const Bitmap& from, int radius) {
@@ -87,6 +102,8 @@ void Bitmap::draw(const Bitmap& other, int x, int y) {
     for (int row = std::max(y, 0); row < std::min(y + other.rows, rows); ++row) {
         for (int column = std::max(x, 0); column < std::min(x + other.columns, columns); ++column) {
             const Pixel above = other.at(column - x, row - y);
+            if (above == Pixel{})
+                continue;
             Sum sum;
             sum.add(above, 255);
             sum.add(at(column, row), 255 - above.a);
@@ -117,12 +134,7 @@ Bitmap Bitmap::halved() const {
         const Pixel* lower = &at(0, std::min(y + 1, rows - 1));
         for (int x = 0; x < columns; x += 2) {
             const int next = x + 1 < columns ? x + 1 : x;
-            Sum sum;
-            sum.add(upper[x]);
-            sum.add(upper[next]);
-            sum.add(lower[x]);
-            sum.add(lower[next]);
-            *to++ = sum.over(4);
+            *to++ = meanOf({upper[x], upper[next], lower[x], lower[next]});
         }
     }
     return half;

@@ -10,7 +10,8 @@ namespace varnholt {
 
 namespace {
 
-constexpr std::size_t keptBytes = std::size_t{48} << 20;
+/// Enough for all the sheets that a large city draws on. Decoding one again stalls a frame.
+constexpr std::size_t keptBytes = std::size_t{112} << 20;
 constexpr int largestSide = 8192;
 
 Pixel premultiplied(Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
@@ -54,7 +55,7 @@ std::optional<PixelBox> Decoder::measure(const std::filesystem::path& file) {
 }
 
 std::optional<Bitmap> Decoder::read(const std::filesystem::path& file, PixelBox region) {
-    const auto surface = surfaceOf(file);
+    const auto surface = surfaceOf(file, region);
     if (!surface || region.x < 0 || region.y < 0 || region.x + region.width > surface->w ||
         region.y + region.height > surface->h)
         return {};
@@ -73,10 +74,12 @@ std::optional<Bitmap> Decoder::read(const std::filesystem::path& file, PixelBox 
     return bitmap;
 }
 
-std::shared_ptr<SDL_Surface> Decoder::surfaceOf(const std::filesystem::path& file) {
+std::shared_ptr<SDL_Surface> Decoder::surfaceOf(const std::filesystem::path& file, PixelBox wanted) {
+    const auto isThisFile = [&](const Decoded& decoded) {
+        return decoded.file.native() == file.native();
+    };
     std::unique_lock lock(mutex);
-    const auto known = std::ranges::find_if(
-        recent, [&](const Decoded& decoded) { return decoded.file.native() == file.native(); });
+    const auto known = std::ranges::find_if(recent, isThisFile);
     if (known != recent.end()) {
         recent.splice(recent.begin(), recent, known);
         return recent.front().surface;
@@ -84,9 +87,11 @@ std::shared_ptr<SDL_Surface> Decoder::surfaceOf(const std::filesystem::path& fil
 
     lock.unlock();
     auto surface = decode(file);
+    // Only sheets are kept, or a town's many single pictures would push them out.
+    if (!surface || (wanted.width == surface->w && wanted.height == surface->h))
+        return surface;
     lock.lock();
-    if (!surface)
-        return nullptr;
+    recent.remove_if(isThisFile);  // the other thread may have decoded it meanwhile
     std::size_t bytes = 0;
     recent.remove_if([&](const Decoded& decoded) {
         bytes += static_cast<std::size_t>(decoded.surface->pitch) * decoded.surface->h;

@@ -27,7 +27,7 @@ private:
         std::shared_ptr<SDL_Surface> surface;
     };
 
-    std::shared_ptr<SDL_Surface> surfaceOf(const std::filesystem::path& file);
+    std::shared_ptr<SDL_Surface> surfaceOf(const std::filesystem::path& file, PixelBox wanted);
 
     std::mutex mutex;
     /// The last used first.

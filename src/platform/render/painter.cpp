@@ -166,13 +166,19 @@ void Painter::drawInPlace(Node& node, const Transform& toPixels, double opacity)
 
 void Painter::drawQuad(const Quad& corners, const Material& material, const Paint& tint,
                        double opacity) {
-    if (!shows(boundsOf(corners)))
+    const Box area = boundsOf(corners);
+    if (!shows(area))
         return;
+    // What is only just sliding into the window may come a frame late, rather than stall it.
+    const bool isEntering = !scissor.contains(area.centre());
+    const MakeDo makeDo = !paintsWindow() ? MakeDo::Never
+                          : isEntering    ? MakeDo::WithOtherSizeOrNothing
+                                          : MakeDo::WithOtherSize;
     const Picture& picture = material.picture ? *material.picture : *white;
     const Residence& home =
         material.effect && material.effect.filter->looksElsewhere
             ? textures.alone(picture)
-            : textures.fitting(picture, magnification(corners, picture), paintsWindow());
+            : textures.fitting(picture, magnification(corners, picture), makeDo);
     if (home.inked.width == 0)
         return;
 

@@ -124,19 +124,21 @@ int Textures::levelFor(double magnification) {
     return level;
 }
 
-const Residence& Textures::fitting(const Picture& picture, double magnification, bool mayMakeDo) {
+const Residence& Textures::fitting(const Picture& picture, double magnification, MakeDo makeDo) {
     const int level = levelFor(magnification);
     std::shared_ptr<Residence>& home = picture.inAtlas[level];
     if (!isAtHand(home)) {
         // Else a zoom would stall on every picture in view at once.
         for (const int other : {level - 1, level + 1, level - 2, level + 2}) {
-            if (mayMakeDo && other >= 0 && other < Picture::levels &&
+            if (makeDo != MakeDo::Never && other >= 0 && other < Picture::levels &&
                 isAtHand(picture.inAtlas[other])) {
                 expect(picture, magnification);
                 picture.inAtlas[other]->lastUsed = now;
                 return *picture.inAtlas[other];
             }
         }
+        if (makeDo == MakeDo::WithOtherSizeOrNothing && home && home->isComing)
+            return *home;
         home = std::make_shared<Residence>();
         settle(home, reduce(picture.pixels(), level));
     }
@@ -151,7 +153,7 @@ void Textures::expect(const Picture& picture, double magnification) {
         home->lastUsed = now;
         return;
     }
-    home = std::make_shared<Residence>(Residence{.lastUsed = now, .isComing = true});
+    home = std::make_shared<Residence>(Residence{.inked = {}, .lastUsed = now, .isComing = true});
     // The residence is gone when the picture is, or when a frame could not wait for it.
     worker->post([this, source = picture.source, region = picture.region, level,
                   wanted = std::weak_ptr(home)]() -> Action {

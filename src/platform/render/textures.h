@@ -22,6 +22,9 @@ struct Residence {
     bool isComing = false;
 };
 
+/// What may be drawn for a picture that is still being decoded in the background.
+enum class MakeDo { Never, WithOtherSize, WithOtherSizeOrNothing };
+
 /// Keeps the pictures that are being drawn in graphics memory, and lets go of the others.
 ///
 /// Most lie in one atlas, whose pages are the layers of a single texture. Each is stored at the
@@ -36,9 +39,9 @@ public:
     Textures& operator=(const Textures&) = delete;
 
     void beginPicture(Millis time);
-    /// For drawing at `magnification` screen pixels to one of its own. With `mayMakeDo`, another
-    /// size that is at hand serves while the right one is being decoded.
-    const Residence& fitting(const Picture& picture, double magnification, bool mayMakeDo = false);
+    /// For drawing at `magnification` screen pixels to one of its own.
+    const Residence& fitting(const Picture& picture, double magnification,
+                             MakeDo makeDo = MakeDo::Never);
     /// Has the picture decoded in the background, for one of the next frames.
     void expect(const Picture& picture, double magnification);
     /// Whole, in a repeating texture of its own.
