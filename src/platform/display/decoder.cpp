@@ -74,7 +74,8 @@ std::optional<Bitmap> Decoder::read(const std::filesystem::path& file, PixelBox 
     return bitmap;
 }
 
-std::shared_ptr<SDL_Surface> Decoder::surfaceOf(const std::filesystem::path& file, PixelBox wanted) {
+std::shared_ptr<SDL_Surface> Decoder::surfaceOf(const std::filesystem::path& file,
+                                                PixelBox wanted) {
     const auto isThisFile = [&](const Decoded& decoded) {
         return decoded.file.native() == file.native();
     };

@@ -1,0 +1,62 @@
+#include "support/stage.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+namespace varnholt::test {
+namespace {
+
+/// A white picture that counts on which thread its pixels are asked for.
+struct DecodingAhead : testing::Test {
+    std::atomic<int> here = 0;
+    std::atomic<int> elsewhere = 0;
+    Stage stage;
+    Handle<Image> image = stage.root.addImage(std::make_shared<Picture>(
+        "white",
+        [this, game = std::this_thread::get_id()](PixelBox box) {
+            ++(std::this_thread::get_id() == game ? here : elsewhere);
+            return Bitmap(box.width, box.height, Pixel::of({}));
+        },
+        PixelBox{0, 0, 64, 64}, 1));
+
+    /// Draws into the window until it shows the picture, and that has been decoded elsewhere.
+    bool arrives() {
+        for (int tries = 0; tries < 2000; ++tries) {
+            stage.display.render();
+            if (elsewhere > 0 && stage.display.renderStats().triangles > 0)
+                return true;
+            std::this_thread::sleep_for(5ms);
+        }
+        return false;
+    }
+};
+
+TEST_F(DecodingAhead, APictureThatSlidesInNeverStallsTheFrame) {
+    image->setPosition({-100, 100});
+    stage.display.render();
+    image->x = -10;
+    EXPECT_TRUE(arrives());
+    EXPECT_EQ(here, 0);
+}
+
+TEST_F(DecodingAhead, TheSizeAtHandServesWhileZooming) {
+    image->setPosition({100, 100});
+    stage.display.render();
+    image->setScale(0.4);
+    stage.display.render();
+    EXPECT_EQ(stage.display.renderStats().triangles, 2);
+    EXPECT_TRUE(arrives());
+    EXPECT_EQ(here, 1);
+}
+
+TEST_F(DecodingAhead, ACaptureLeavesNothingOut) {
+    image->setPosition({-100, 100});
+    stage.display.render();
+    image->x = -10;
+    EXPECT_EQ(stage.shot().at(5, 100), Pixel::of({}));
+}
+
+}  // namespace
+}  // namespace varnholt::test
