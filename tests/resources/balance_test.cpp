@@ -42,6 +42,23 @@ TEST_P(Balance, ABeginnerReachesLevel15WithoutLongWaits) {
 
 INSTANTIATE_TEST_SUITE_P(Islands, Balance, testing::Values(1, 2));
 
+TEST(Suggestions, NeverLeadATownIntoAShortage) {
+    test::NewGame game(1);
+    game.city.reCalculateStatsNow();
+    PerResource<double> spare = game.stats.remaining;
+    std::map<std::string, int> built;
+    for (const TutorialRow& row : game.city.goals.tutorials) {
+        const int standing = built[row.building] + game.city.buildingsPlaced[row.building];
+        const int copies = row.count - standing;
+        built[row.building] += copies;
+        for (const Resource resource : allResources) {
+            spare[resource] +=
+                copies * game.city.catalogue.getBuilding(row.building)->resources()[resource];
+            EXPECT_GE(spare[resource], 0) << toText(resource) << " after: " << row.message;
+        }
+    }
+}
+
 // For tuning the later game; run it with --gtest_also_run_disabled_tests.
 TEST(BalanceReport, DISABLED_ToLevel100) {
     test::NewGame game(3);
