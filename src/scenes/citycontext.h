@@ -32,6 +32,9 @@ public:
     /// Switches the eye tool off, and gives its button the look of `enhancedEyeTool`.
     virtual void setEyeTool() = 0;
 
+    /// Starts a visit. The scene closes the overlay once the city has loaded, or failed to.
+    virtual void visitCity(const CityRow& row) = 0;
+
     /// For the delayed actions that must outlive the overlay that starts them.
     virtual Scope& sceneScope() = 0;
 

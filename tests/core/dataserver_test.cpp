@@ -228,7 +228,8 @@ TEST_F(DataServerTest, ReadsRatings) {
             ask,
             R"([{"rating":"4","number":1}, {"rating":6,"number":9}, {"rating":4,"number":"2"}])"),
         (Ratings{{{5, 0}, {4, 2}, {3, 0}, {2, 0}, {1, 0}}}));
-    EXPECT_EQ(answerTo<Ratings>(ask, "?")->at(4), (RatingRow{1, 0}));
+    EXPECT_EQ(answerTo<Ratings>(ask, "[]")->at(4), (RatingRow{1, 0}));
+    EXPECT_EQ(answerTo<Ratings>(ask, "?"), std::nullopt);
     EXPECT_EQ(answerTo<Ratings>(ask, "[]", 500), std::nullopt);
 }
 

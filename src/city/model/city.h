@@ -20,7 +20,7 @@ struct GoalTables;
 ///     editing.h    placement.h  land.h     the tools change it
 ///     joins.h      queries.h    prices.h   questions about it
 ///     income.h     goals.h      newday.h   what it earns
-///     mapsaver.h                           it is saved
+///     mapsaver.h   fires.h                 it is saved, or visited
 class City : public CityMap {
 public:
     City(GameStats& gameStats, const Catalogue& catalogue, const GoalTables& goals,

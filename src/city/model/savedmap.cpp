@@ -47,6 +47,14 @@ std::optional<SavedMap> SavedMap::fromJson(const Json& columns) {
     return map;
 }
 
+SavedMap SavedMap::of(const CityMap& city) {
+    SavedMap map;
+    map.length = _maxTilesX;
+    for (const GridPoint at : wholeMap)
+        map.records.push_back(encodeTile(city.buildings(at)));
+    return map;
+}
+
 const std::string& SavedMap::record(int x, int y) const {
     return records.at(static_cast<std::size_t>((x - 1) * length + y - 1));
 }

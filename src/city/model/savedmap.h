@@ -29,6 +29,8 @@ public:
 
     /// Nothing unless it is a square list of columns whose side is a multiple of 10.
     static std::optional<SavedMap> fromJson(const Json& columns);
+    /// The map as a save would hold it now.
+    static SavedMap of(const CityMap& city);
 
     int side() const { return length; }
     /// x and y from 1 to `side`.

@@ -119,13 +119,14 @@ std::optional<AccountCityRow> readAccountCity(const Json& answer, Provider provi
                           .likes = number(row, "likes")};
 }
 
-Ratings readRatings(const Json& answer) {
+std::optional<Ratings> readRatings(const Json& answer) {
+    if (!answer.is_array())
+        return std::nullopt;
     Ratings ratings{{{5}, {4}, {3}, {2}, {1}}};
-    if (answer.is_array())
-        for (const Json& row : answer)
-            for (RatingRow& rating : ratings)
-                if (number(row, "rating") == rating.rating)
-                    rating.number = number(row, "number");
+    for (const Json& row : answer)
+        for (RatingRow& rating : ratings)
+            if (number(row, "rating") == rating.rating)
+                rating.number = std::max(number(row, "number"), 0.0);
     return ratings;
 }
 

@@ -22,9 +22,8 @@ std::optional<std::vector<NotificationRow>> readNotifications(const Json& answer
                                                               const Catalogue& catalogue);
 std::optional<std::vector<GameRow>> readGames(const Json& answer);
 std::optional<AccountCityRow> readAccountCity(const Json& answer, Provider provider);
-
-/// Always five rows; 0 for a rating that the answer lacks.
-Ratings readRatings(const Json& answer);
+/// 0 for a rating that the list lacks.
+std::optional<Ratings> readRatings(const Json& answer);
 
 /// "gpid" or "appleid".
 const char* accountKey(Provider provider);

@@ -182,7 +182,7 @@ void DataServer::rateMap(const std::string& gameId, int rating) {
 void DataServer::getRatings(const std::string& gameId, Callback<Ratings> onDone) {
     send({.endpoint = "getrating.php", .query = Form::query().add("did", gameId).text()},
          [onDone = std::move(onDone)](const HttpAnswer& answer) {
-             onDone(answer.isError ? std::nullopt : std::optional(readRatings(decode(answer))));
+             onDone(readRatings(decode(answer)));
          });
 }
 

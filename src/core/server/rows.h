@@ -15,6 +15,9 @@ constexpr const char* toText(Provider provider) {
     return provider == Provider::Google ? "google" : "apple";
 }
 
+/// The characters of a name that the screens have room for.
+inline constexpr std::size_t longestCityName = 30;
+
 /// A city in a leaderboard, a search, the friends list or the list of visitors.
 struct CityRow {
     std::string deviceID;  ///< Always 1 to 64 letters, digits, "-" and "_".

@@ -11,6 +11,7 @@
 #include "scenes/level/keys.h"
 #include "scenes/level/levelcontext.h"
 #include "scenes/level/loop/mainloop.h"
+#include "scenes/level/online/visits.h"
 #include "scenes/level/overlayresults.h"
 #include "scenes/level/playstart.h"
 #include "scenes/level/rewards/adverts.h"
@@ -36,6 +37,7 @@ private:
     Handle<Image> setScreenCapture() override;
     void removeScreenCapture() override;
     void setEyeTool() override;
+    void visitCity(const CityRow& row) override { visits.visitCity(row); }
     Scope& sceneScope() override { return scope; }
 
     void connectParts();
@@ -55,6 +57,7 @@ private:
     Tutorial tutorial;
     Suggestions suggestions;
     Adverts adverts;
+    Visits visits;
     MainLoop mainLoop;
     OverlayResults overlayResults;
     Keys keys;

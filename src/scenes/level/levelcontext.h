@@ -15,6 +15,7 @@ class PlayStart;
 class Suggestions;
 class Tools;
 class Tutorial;
+class Visits;
 struct ScreenLayers;
 
 /// What the parts of the map scene are handed, so that they find one another. Level owns them all.
@@ -29,6 +30,7 @@ struct LevelContext : CityContext {
     Tutorial& tutorial;
     Suggestions& suggestions;
     Adverts& adverts;
+    Visits& visits;
     PlayStart& playStart;
     MainLoop& mainLoop;
     Keys& keys;

@@ -6,8 +6,11 @@
 #include "scenes/buildinginfo/buildinginfo.h"
 #include "scenes/buyiap/buyiap.h"
 #include "scenes/citycontext.h"
+#include "scenes/cityinfo/cityinfo.h"
+#include "scenes/cityleaderboard/cityleaderboard.h"
 #include "scenes/citystats/citystats.h"
 #include "scenes/citywarehouse/citywarehouse.h"
+#include "scenes/systemnotifications/systemnotifications.h"
 #include "utils/ui/overlay.h"
 #include "utils/ui/scenemanager.h"
 
@@ -30,6 +33,10 @@ struct Screens {
     void operator()(const request::CityWarehouse&) const { show<CityWarehouse>(); }
     void operator()(const request::BuyIap& request) const { show<BuyIap>(request); }
     void operator()(const request::CityStats& request) const { show<CityStats>(request); }
+
+    void operator()(const request::CityInfo&) const { show<CityInfo>(); }
+    void operator()(const request::CityLeaderboard&) const { show<CityLeaderboard>(); }
+    void operator()(const request::SystemNotifications&) const { show<SystemNotifications>(); }
 
     void operator()(const request::MatchThree&) const { show<match3::MatchThreeScreen>(); }
     void operator()(const request::Chess&) const { show<chess::ChessScreen>(); }

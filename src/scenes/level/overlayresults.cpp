@@ -13,6 +13,8 @@
 #include "scenes/level/levelcontext.h"
 #include "scenes/level/minigames.h"
 #include "scenes/level/newcity.h"
+#include "scenes/level/online/accountsync.h"
+#include "scenes/level/online/visits.h"
 #include "scenes/level/openoverlay.h"
 #include "scenes/level/overview.h"
 #include "scenes/level/rewards/adverts.h"
@@ -123,6 +125,18 @@ void OverlayResults::actOn(const result::Fixit& answer) {
 
 void OverlayResults::actOn(const result::CityMap& answer) {
     returnFromCityMap(level, answer);
+}
+
+void OverlayResults::actOn(const result::Map& answer) {
+    level.visits.arrive(answer);
+}
+
+void OverlayResults::actOn(const result::LeaderboardClosed&) {
+    backToMap();
+}
+
+void OverlayResults::actOn(const result::Connect& answer) {
+    startAccountSync(level, answer);
 }
 
 void OverlayResults::actOn(const result::ShowVideoAd& answer) {

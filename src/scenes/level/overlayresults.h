@@ -25,6 +25,9 @@ private:
     void actOn(const result::GetMoney&);
     void actOn(const result::GetGold&);
     void actOn(const result::CityMap& answer);
+    void actOn(const result::Map& answer);
+    void actOn(const result::LeaderboardClosed&);
+    void actOn(const result::Connect& answer);
     void actOn(const result::ShowVideoAd& answer);
     void actOn(const result::Reset& answer);
     void actOn(const result::Upgrade& answer);
@@ -37,8 +40,6 @@ private:
     void actOn(const result::BuildingFromNotification& answer);
     void actOn(const result::Exchange& answer);
     void actOn(const result::Fixit& answer);
-    /// Any other answer only brings the map and its bars back.
-    void actOn(const auto&) { backToMap(); }
 
     void backToMap();
     void showBars();

@@ -1,11 +1,11 @@
 #include "scenes/level/ownmap.h"
 
 #include "city/model/city.h"
-#include "city/model/savedmap.h"
 #include "city/model/terrain.h"
 #include "core/gamestats.h"
 #include "core/json.h"
 #include "core/server/dataserver.h"
+#include "core/server/upload.h"
 #include "platform/services/services.h"
 #include "scenes/level/levelcontext.h"
 #include "scenes/level/notices.h"
@@ -19,8 +19,6 @@ namespace varnholt {
 namespace {
 
 constexpr int readAttempts = 3;
-/// From this level on the server keeps a copy of the map.
-constexpr int uploadLevel = 10;
 /// Lets the loading screen's new text be drawn before the heavy frames.
 constexpr Millis textDelay = 150ms;
 
@@ -50,7 +48,7 @@ void playNewIsland(LevelContext& level) {
 void playWithoutServerMap(LevelContext& level, bool hasLocalMap) {
     GameStats& gameStats = level.gameStats;
     gameStats.needsMyMapRefresh = false;
-    if (gameStats.level >= uploadLevel && gameStats.hasInternetSave.value_or(false)) {
+    if (gameStats.level >= onlineSaveLevel && gameStats.hasInternetSave.value_or(false)) {
         gameStats._customerDebug = true;
         show_NoCityWarning(level);
     }
@@ -74,12 +72,12 @@ void takeServerAnswer(LevelContext& level, const HttpAnswer& answer, bool hasLoc
 
 }  // namespace
 
-void getMyMap(LevelContext& level) {
+void getMyMap(LevelContext& level, std::optional<SavedMap> kept) {
     GameStats& gameStats = level.gameStats;
     gameStats.loaded = false;
     gameStats.myMap = true;
 
-    const auto localMap = readLocalMap(level.savedFiles);
+    const auto localMap = kept ? std::move(kept) : readLocalMap(level.savedFiles);
     const bool hasLocalMap = localMap.has_value();
     if (hasLocalMap) {
         buildMap(level.city, *localMap);

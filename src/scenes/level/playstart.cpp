@@ -15,8 +15,8 @@
 #include "scenes/level/levelcontext.h"
 #include "scenes/level/loop/mainloop.h"
 #include "scenes/level/notices.h"
+#include "scenes/level/online/visits.h"
 #include "scenes/level/ownmap.h"
-#include "scenes/level/screencapture.h"
 #include "scenes/level/screenlayers.h"
 #include "scenes/level/tools/tools.h"
 #include "utils/admanager.h"
@@ -130,7 +130,7 @@ void PlayStart::changeCity() {
     if (gameStats.myMap)
         level.hud.fadeBars(1, 500ms);
     level.city.mapScope.after(100ms, [this] {
-        removeScreenCapture(level);
+        level.visits.showCity();
         level.gameStats.loaded = true;
         tallyGoals(level.city);
     });

@@ -45,9 +45,13 @@ Box OverlayFrame::headerRoom() const {
     return {left, screen._originY + 5, screen._closeButtonX - crossSide / 2 - 10 - left, 40};
 }
 
-Handle<TabStrip> OverlayFrame::addTabs(TabStripOptions options) {
+Box OverlayFrame::tabRoom() const {
     const Box outer = grown(panel, folderBorder);
-    options.box = {outer.x, outer.y - tabHeight, outer.width, tabHeight};
+    return {outer.x, outer.y - tabHeight, outer.width, tabHeight};
+}
+
+Handle<TabStrip> OverlayFrame::addTabs(TabStripOptions options) {
+    options.box = tabRoom();
 
     std::vector<std::string> headings;
     for (const Tab& tab : options.tabs)

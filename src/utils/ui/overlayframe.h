@@ -22,6 +22,8 @@ public:
     Box body() const { return panel; }
     /// The free part of the top line, between the heading and the close cross.
     Box headerRoom() const;
+    /// Where the tabs of a folder stand.
+    Box tabRoom() const;
 
     /// Lays a strip along the top of the folder; `options.box` is not read. The heading follows the
     /// tabs that have one.

@@ -14,6 +14,8 @@ public:
 
     /// Replaces all rows, and goes back to the top.
     void setRows(std::size_t count, DrawRow draw);
+    /// Slides a row out and moves those below it up. `draw` is then asked by their new indices.
+    void removeRow(std::size_t index, Millis time);
 
 private:
     void showRowsInView();

@@ -11,7 +11,9 @@ TabStrip::TabStrip(Display& display, const Kit& kit, TabStripOptions options)
     : Group(display), selected(options.first), onSelect(std::move(options.onSelect)) {
     const Box& box = options.box;
     const double gap = options.isPills ? pillGap : 0;
-    const double pitch = (box.width + gap) / static_cast<double>(options.tabs.size());
+    const double pitch = options.tabWidth
+                             ? *options.tabWidth + gap
+                             : (box.width + gap) / static_cast<double>(options.tabs.size());
     const Vec2 size{pitch - gap, box.height};
 
     Vec2 centre{box.x + size.x / 2, box.centre().y};

@@ -18,6 +18,8 @@ struct TabStripOptions {
     /// The buttons share it evenly.
     Box box;
     std::vector<Tab> tabs;
+    /// For tabs that shall not fill the box.
+    std::optional<double> tabWidth;
     std::size_t first = 0;
     /// Pills with a gap between them, instead of the tabs of a folder.
     bool isPills = false;

@@ -73,7 +73,7 @@ struct Driver::Run {
 };
 
 Driver::Driver(RunOptions options) : options(std::move(options)) {
-    for (const auto add : {addInputCommands, addMapCommands, addMiniGameCommands, addMonkeyCommands,
+    for (const auto add : {addInputCommands, addMapCommands, addMiniGameCommands, addMonkeyCommands, addOnlineCommands,
                            addRunCommands, addSightCommands, addStateCommands})
         add(commands);
 }

@@ -99,6 +99,7 @@ void addInputCommands(Driver::Commands& commands);
 void addMapCommands(Driver::Commands& commands);
 void addMiniGameCommands(Driver::Commands& commands);
 void addMonkeyCommands(Driver::Commands& commands);
+void addOnlineCommands(Driver::Commands& commands);
 void addRunCommands(Driver::Commands& commands);
 void addSightCommands(Driver::Commands& commands);
 void addStateCommands(Driver::Commands& commands);

@@ -11,7 +11,6 @@ namespace varnholt {
 namespace {
 
 constexpr double secondsPerHour = 3600;
-constexpr double settlementsPerHour = 12;
 
 struct Account {
     double Totals::*spent;
@@ -38,20 +37,27 @@ BuildingType traderOf(Resource resource) {
 
 void addYield(const Occupant& tile, const GameStats& stats, FinanceRow& row,
               double& offlineMaximum) {
-    const BuildingSpec& spec = tile.spec();
-    if (!tile.canYield || tile.timeLastYield > stats.gameTime || spec.timeToYield <= 0)
+    const double hourly = getHourlyYield(tile, stats);
+    if (hourly <= 0 || tile.timeLastYield > stats.gameTime)
         return;
-    if (spec.yieldGold > 0) {
-        row.incomePerHour += spec.yieldGold / spec.timeToYield * secondsPerHour * moneyPerGold;
-        offlineMaximum += moneyPerGold;
-    } else if (spec.yield > 0) {
-        const double yield = upgradedFigure(spec.yield, tile.upgrade);
-        row.incomePerHour += yield / spec.timeToYield * secondsPerHour * stats.incomeMulitplier;
-        offlineMaximum += yield * stats.incomeMulitplier * periodsStored;
-    }
+    const BuildingSpec& spec = tile.spec();
+    row.incomePerHour += hourly;
+    offlineMaximum += spec.yieldGold > 0 ? moneyPerGold
+                                         : upgradedFigure(spec.yield, tile.upgrade) *
+                                               stats.incomeMulitplier * periodsStored;
 }
 
 }  // namespace
+
+double getHourlyYield(const Occupant& tile, const GameStats& stats) {
+    const BuildingSpec& spec = tile.spec();
+    if (!tile.canYield || spec.timeToYield <= 0)
+        return 0;
+    if (spec.yieldGold > 0)
+        return spec.yieldGold / spec.timeToYield * secondsPerHour * moneyPerGold;
+    return upgradedFigure(std::max(spec.yield, 0.0), tile.upgrade) / spec.timeToYield *
+           secondsPerHour * stats.incomeMulitplier;
+}
 
 PerCategory<AnalyticsRow> tallyAnalytics(const CityMap& map, const GameStats& stats) {
     PerCategory<AnalyticsRow> tally;

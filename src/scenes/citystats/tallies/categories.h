@@ -43,6 +43,11 @@ struct AnalyticsRow {
 
 PerCategory<AnalyticsRow> tallyAnalytics(const CityMap& map, const GameStats& stats);
 
+inline constexpr double settlementsPerHour = 12;
+
+/// What a building yields in an hour while it works, with gold counted as money.
+double getHourlyYield(const Occupant& tile, const GameStats& stats);
+
 struct FinanceRow {
     /// Without trees.
     double number = 0;

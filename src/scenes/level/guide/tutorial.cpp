@@ -15,11 +15,10 @@
 #include "scenes/level/levelcontext.h"
 #include "scenes/level/loop/mainloop.h"
 #include "scenes/level/screenlayers.h"
+#include "scenes/shared/signin.h"
 #include "scenes/shared/tutorialsteps.h"
-#include "utils/account.h"
 #include "utils/admanager.h"
 #include "utils/sfx.h"
-#include "utils/ui/accountquestion.h"
 #include "utils/ui/button.h"
 #include "utils/ui/followscreen.h"
 #include "utils/ui/panels.h"
@@ -221,14 +220,8 @@ void Tutorial::checkAccount() {
     const Device& device = level.services.device;
     if (!device._isIOS && !device._isGoogle)
         return;
-    const Provider provider = device._isIOS ? Provider::Apple : Provider::Google;
-    Account& account = device._isIOS ? level.apple : level.gp;
-    account.checkAndLoadASavedCity({}, scope.guard([this, provider](const AccountCityRow& city) {
-        ui::askToSwitchCity(level.kit, scope, city,
-                            [this, choice = result::Connect{provider, city.deviceID}] {
-                                accountChosen.emit(choice);
-                            });
-    }));
+    checkAndLoadASavedCity(level, scope, device._isIOS ? Provider::Apple : Provider::Google, {},
+                           [this](const result::Connect& choice) { accountChosen.emit(choice); });
 }
 
 }  // namespace varnholt

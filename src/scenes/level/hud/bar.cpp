@@ -4,10 +4,10 @@
 
 namespace varnholt {
 
-void HudBar::fadeTo(double opacity, Millis time) {
+void HudBar::fadeTo(double opacity, Millis time, Millis delay) {
     fade.cancel();
     if (time > 0ms)
-        fade = to({.time = time, .alpha = opacity});
+        fade = to({.time = time, .delay = delay, .alpha = opacity});
     else
         alpha = opacity;
 }

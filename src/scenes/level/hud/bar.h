@@ -5,11 +5,11 @@
 
 namespace varnholt {
 
-/// One of the two bars of the heads-up display.
+/// One of the two bars of the heads-up display, or the visit bar.
 class HudBar : public Group {
 public:
     /// Ends any fade that is under way, so the last call wins. A time of 0 sets it at once.
-    void fadeTo(double opacity, Millis time = 150ms);
+    void fadeTo(double opacity, Millis time = 150ms, Millis delay = {});
 
 protected:
     using Group::Group;

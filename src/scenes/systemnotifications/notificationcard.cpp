@@ -1,0 +1,140 @@
+#include "scenes/systemnotifications/notificationcard.h"
+
+#include "core/gamestats.h"
+#include "core/record/idlist.h"
+#include "platform/services/utf8.h"
+#include "scenes/citycontext.h"
+#include "scenes/shared/thumbnail.h"
+#include "utils/ui/button.h"
+#include "utils/ui/panels.h"
+
+#include <algorithm>
+
+namespace varnholt {
+
+namespace {
+
+constexpr double leastHeight = 110;
+constexpr double margin = 22;
+constexpr Vec2 pictureAt{56, 0};
+constexpr double pictureRoom = 88;
+constexpr Vec2 buttonSize{150, 42};
+constexpr std::size_t longestHeader = 200;
+constexpr std::size_t longestText = 4000;
+
+/// A keyword that this build does not know gets the plainest icon.
+const char* linkIcon(const std::string& imageurl) {
+    constexpr std::pair<const char*, const char*> icons[]{
+        {"facebook", "buttonviewfacebook"},       {"twitter", "buttonviewtwitter"},
+        {"instagram", "buttonviewinstagram"},     {"feedback", "buttonviewfeedback"},
+        {"question", "buttonviewquestion"},       {"discord", "buttonviewdiscord"},
+        {"information", "buttonviewinformation"}, {"help", "buttoncontactsupport"}};
+    for (const auto& [keyword, icon] : icons)
+        if (imageurl.find(keyword) != std::string::npos)
+            return icon;
+    return "buttonviewinformation";
+}
+
+}  // namespace
+
+Reward getReward(const NotificationRow& row, const Record& record) {
+    if (hasId(record.notificationsCollected, std::to_string(row.id)))
+        return Reward::None;
+    return row.money > 0           ? Reward::Money
+           : row.gold > 0          ? Reward::Gold
+           : !row.building.empty() ? Reward::Building
+                                   : Reward::None;
+}
+
+NotificationCard::NotificationCard(Display& display, CityContext& game, NotificationRow notification,
+                                   double width, Actions actions)
+    : Group(display), game(game), row(std::move(notification)), actions(std::move(actions)) {
+    panel = addRect({width / 2, 0}, {width - 2, leastHeight}, Colour::grey(0.15), 8);
+    panel->setStroke(1, _uiColour4);
+
+    const Reward reward = getReward(row, game.gameStats);
+    const bool hasReward = reward != Reward::None;
+    const bool isLink = !row.imageurl.empty();
+    addTexts(margin + (hasReward || isLink ? pictureRoom : 0),
+             width - margin - (hasReward ? buttonSize.x + margin : 0));
+    if (hasReward)
+        addReward(reward);
+    else if (isLink)
+        addLink();
+}
+
+/// The panel grows to hold them.
+void NotificationCard::addTexts(double left, double right) {
+    constexpr double headerHeight = 32;
+    const ui::Kit& kit = game.kit;
+    ui::TextOptions box{
+        .width = right - left, .align = Align::Left, .anchor = ui::VerticalAnchor::Top};
+    texts = addGroup({left, 0});
+    const auto text = kit.addText(*texts, {0, headerHeight}, utf8::left(row.text, longestText), 16,
+                                  _uiColour1, box);
+    box.maxHeight = headerHeight;
+    kit.addLabel(*texts, {}, utf8::left(row.header, longestHeader), 20, _uiColour2, box);
+
+    const double textHeight = headerHeight + text->height;
+    texts->y = -textHeight / 2;
+    panel->height = std::max(textHeight + 2 * margin, leastHeight);
+}
+
+void NotificationCard::addReward(Reward reward) {
+    const ui::Kit& kit = game.kit;
+    Handle<Node> picture;
+    if (reward == Reward::Building) {
+        const BuildingSpec& spec = *game.catalogue.getBuilding(row.building);
+        const ThumbnailFit fit{.width = 80, .height = height() - 20};
+        const double shownHeight = spec.height * fit.scaleOf(spec) * _yScaleOffset;
+        picture = addThumbnail(
+            game, *this, spec,
+            {.foot = {pictureAt.x, shownHeight / 2}, .fit = fit, .noEmitter = true});
+    } else {
+        picture = kit.getImage(*this, reward == Reward::Money ? "money" : "gold", pictureAt,
+                               Vec2{65, 65});
+    }
+
+    const auto button = ui::newButton(kit, *this,
+                                      {.position = {panel->width - margin - buttonSize.x / 2, 0},
+                                       .size = buttonSize,
+                                       .text = kit.translate("COLLECT")});
+    button->onRelease = [this, button, picture] {
+        button->isActive = false;
+        button->to({.time = 500ms, .alpha = 0, .removeAtEnd = true});
+        if (actions.collect())
+            showCollection(picture);
+    };
+}
+
+void NotificationCard::addLink() {
+    game.kit.getImage(*this, linkIcon(row.imageurl), pictureAt, Vec2{60, 60});
+    ui::whenTapped(*this, [this] { actions.follow(); });
+}
+
+void NotificationCard::showCollection(const Handle<Node>& picture) {
+    const auto fadeOut = [](Node& node, Millis delay) {
+        node.to({.time = 500ms,
+                 .delay = delay,
+                 .alpha = 0,
+                 .easing = easing::outSine,
+                 .removeAtEnd = true});
+    };
+    const auto tick = game.kit.getImage(*this, "yes1", pictureAt, Vec2{60, 60});
+    tick->alpha = 0;
+    tick->to({.time = 250ms, .alpha = 1, .easing = easing::inSine});
+    fadeOut(*picture, 250ms);
+    fadeOut(*tick, 750ms);
+
+    if (row.imageurl.empty())
+        texts->to({.time = 250ms, .delay = 1s, .x = margin});
+    else
+        scope().after(1250ms, [this] { addLink(); });
+}
+
+void NotificationCard::dispose() {
+    actions = {};
+    Group::dispose();
+}
+
+}  // namespace varnholt
