@@ -12,7 +12,7 @@ namespace {
 
 constexpr double headHeight = 62;
 constexpr double starsWidth = 120;
-constexpr Colour barColour{0.85, 0.68, 0.25};
+constexpr Colour barColour{0.6, 0.44, 0.12};
 
 }  // namespace
 

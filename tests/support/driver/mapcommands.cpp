@@ -126,6 +126,18 @@ void tapTile(Driver& driver, Arguments& arguments, Json&) {
     driver.tap(onScreen(driver.level(), tile));
 }
 
+/// Of the buildings that burn, the one furthest to the front, which the fewest can hide.
+void tapFire(Driver& driver, Arguments&, Json&) {
+    std::optional<GridPoint> fire;
+    for (const GridPoint at : wholeMap)
+        if (driver.level().city.buildings(at).isOnFire &&
+            (!fire || at.x + at.y > fire->x + fire->y))
+            fire = at;
+    if (!fire)
+        throw std::runtime_error("nothing burns");
+    driver.run(fmt::format("tap-tile {} {}", fire->x, fire->y));
+}
+
 template <TouchPhase phase>
 void touchTile(Driver& driver, Arguments& arguments, Json&) {
     driver.touch(0, phase, onScreen(driver.level(), tileArgument(arguments)));
@@ -250,6 +262,7 @@ void addMapCommands(Driver::Commands& commands) {
     commands.insert({{"start", start},
                      {"look", look},
                      {"tap-tile", tapTile},
+                     {"tap-fire", tapFire},
                      {"down-tile", touchTile<TouchPhase::Began>},
                      {"move-tile", touchTile<TouchPhase::Moved>},
                      {"up-tile", touchTile<TouchPhase::Ended>},

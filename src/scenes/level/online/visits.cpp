@@ -48,7 +48,8 @@ void Visits::visitCity(const CityRow& city) {
     if (banner)
         return;
     if (level.gameStats.myMap) {
-        level.mapSaver.saveMapNow();
+        // A save that is under way ends with the map, and so would its upload.
+        level.mapSaver.saveMapNow(level.gameStats.saving);
         ownMap = SavedMap::of(level.city);
     }
     level.gameStats.myMap = false;
