@@ -198,6 +198,10 @@ void AmbientLife::startRain() {
     parts->weather.startRain();
 }
 
+void AmbientLife::stopRain() {
+    parts->weather.stop();
+}
+
 void AmbientLife::startBonusFlyers() {
     parts->cloud.schedule();
     parts->dragon.schedule();

@@ -36,10 +36,12 @@ Fonts::Fonts(const Files& files)
     const auto table = nlohmann::json::parse(files.readResource("fonts/fonts.json").value_or("{}"));
     for (const auto& entry : table.items()) {
         const auto& row = entry.value();
-        faces[entry.key()] = {row.at("description"), row.value("features", fallback.features),
+        faces[entry.key()] = {row.at("description"),
+                              row.value("features", fallback.features),
                               row.value("scale", fallback.scale),
                               row.value("lineHeight", fallback.lineHeight),
-                              row.value("baseline", fallback.baseline)};
+                              row.value("baseline", fallback.baseline),
+                              row.value("wordSpacing", fallback.wordSpacing)};
     }
 }
 
@@ -69,12 +71,6 @@ TextLayout::TextLayout(const Fonts& fonts, std::string_view text, const TextStyl
     pango_layout_set_alignment(layout, alignmentOf(style.align));
     if (style.wrapWidth > 0)
         pango_layout_set_width(layout, pango_units_from_double(style.wrapWidth));
-    if (!face.features.empty()) {
-        PangoAttrList* attributes = pango_attr_list_new();
-        pango_attr_list_insert(attributes, pango_attr_font_features_new(face.features.c_str()));
-        pango_layout_set_attributes(layout, attributes);
-        pango_attr_list_unref(attributes);
-    }
 
     // A word too long for its line shrinks the text too, and is broken only as a last resort.
     const double smallest = std::max(style.size * 0.3, 1.0);
@@ -96,6 +92,21 @@ void TextLayout::layOut(const TextStyle& style, double size) {
     pango_font_description_set_absolute_size(font, size * face.scale * PANGO_SCALE);
     pango_layout_set_font_description(layout, font);
     pango_font_description_free(font);
+
+    PangoAttrList* attributes = pango_attr_list_new();
+    pango_attr_list_insert(attributes, pango_attr_font_features_new(face.features.c_str()));
+    const std::string_view text = pango_layout_get_text(layout);
+    for (guint at = 0; face.wordSpacing > 0 && at < text.size(); ++at) {
+        if (text[at] != ' ')
+            continue;
+        PangoAttribute* wider =
+            pango_attr_letter_spacing_new(pango_units_from_double(size * face.wordSpacing));
+        wider->start_index = at;
+        wider->end_index = at + 1;
+        pango_attr_list_insert(attributes, wider);
+    }
+    pango_layout_set_attributes(layout, attributes);
+    pango_attr_list_unref(attributes);
 
     // Lines are spaced by the face's own figure: a fallback font must not push them apart.
     PangoRectangle logical;
@@ -146,7 +157,10 @@ TextLayout::Raster TextLayout::rasterise(Vec2 scale) const {
         PangoRectangle logical;
         pango_layout_iter_get_line_extents(line, nullptr, &logical);
         cairo_move_to(cairo, toUnits(logical.x), std::round(baseline * scale.y) / scale.y);
-        pango_cairo_show_layout_line(cairo, pango_layout_iter_get_line_readonly(line));
+        // As outlines: Cairo would put ready-made glyphs on whole pixels, which spaces them
+        // unevenly.
+        pango_cairo_layout_line_path(cairo, pango_layout_iter_get_line_readonly(line));
+        cairo_fill(cairo);
         baseline += fontSize * face.lineHeight;
     } while (pango_layout_iter_next_line(line));
     pango_layout_iter_free(line);

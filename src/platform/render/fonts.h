@@ -27,6 +27,8 @@ public:
         double lineHeight = 1.25;
         /// Where the baseline lies in a line, as a multiple of the size below its middle.
         double baseline = 0.35;
+        /// Added to every blank, as a multiple of the size.
+        double wordSpacing = 0;
     };
 
     explicit Fonts(const Files& files);

@@ -33,14 +33,14 @@ void drawGame(CityContext& game, Group& card, const GameRow& row) {
     const auto spinner = kit.getImage(card, "loading", pictureAt);
     spinner->to({.time = 1500ms, .rotation = 360, .iterations = 0});
     game.dataServer.getGamePicture(
-        row, card.scope().guard([&card, spinner,
-                                 pictureAt](const std::optional<std::filesystem::path>& file) {
-            if (const auto picture =
-                    file ? card.display().library().pictureFromFile(*file) : nullptr) {
-                spinner->remove();
-                card.addImage(picture, pictureAt, pictureSize);
-            }
-        }));
+        row, card.scope().guard(
+                 [&card, spinner, pictureAt](const std::optional<std::filesystem::path>& file) {
+                     if (const auto picture =
+                             file ? card.display().library().pictureFromFile(*file) : nullptr) {
+                         spinner->remove();
+                         card.addImage(picture, pictureAt, pictureSize);
+                     }
+                 }));
 
     Device& device = game.services.device;
     if (const std::string& link = storeLink(row, device); !link.empty())

@@ -63,14 +63,14 @@ void drawNameCard(CityContext& game, Group& page, Box box) {
 void drawFigures(CityContext& game, Group& page, Box box) {
     const ui::Kit& kit = game.kit;
     const GameStats& stats = game.gameStats;
-    const auto table = ui::newTable(
-        kit, page,
-        {.topLeft = {box.x, box.y},
-         .width = box.width,
-         .columns = {{.weight = labelWidth, .align = Align::Left},
-                     {.weight = box.width - labelWidth, .align = Align::Left}},
-         .rowHeight = std::min(box.height / mostLines, 48.0),
-         .fontSize = 16});
+    const auto table =
+        ui::newTable(kit, page,
+                     {.topLeft = {box.x, box.y},
+                      .width = box.width,
+                      .columns = {{.weight = labelWidth, .align = Align::Left},
+                                  {.weight = box.width - labelWidth, .align = Align::Left}},
+                      .rowHeight = std::min(box.height / mostLines, 48.0),
+                      .fontSize = 16});
     const auto addLine = [&](std::string label, std::string value, Colour colour = _uiColour1) {
         return table->addRow({{std::move(label), _uiColour2}, {std::move(value), colour}});
     };
@@ -78,9 +78,9 @@ void drawFigures(CityContext& game, Group& page, Box box) {
     const Gdp gdp = getGdp(game.city, stats);
     addLine(kit.translate("level"), std::to_string(stats.level));
     addLine(kit.translate("city net worth"), moneyText(stats.netWorth));
-    addLine(kit.translate("GDP"), fmt::format("{} / {} {}", moneyText(gdp.total),
-                                              moneyText(gdp.perCapita),
-                                              kit.translate("per capita")));
+    addLine(kit.translate("GDP"),
+            fmt::format("{} / {} {}", moneyText(gdp.total), moneyText(gdp.perCapita),
+                        kit.translate("per capita")));
     if (stats.level < maxLevel) {
         const double next = xp_Levels.at(static_cast<std::size_t>(stats.level));
         addLine(kit.translate("current XP"), comma_value(stats.xp));

@@ -5,11 +5,15 @@
 #include "scenes/addbuilding/addbuilding.h"
 #include "scenes/buildinginfo/buildinginfo.h"
 #include "scenes/buyiap/buyiap.h"
+#include "scenes/cityachievements/cityachievements.h"
+#include "scenes/cityadvisor/cityadvisor.h"
 #include "scenes/citycontext.h"
 #include "scenes/cityinfo/cityinfo.h"
 #include "scenes/cityleaderboard/cityleaderboard.h"
+#include "scenes/citymap/citymap.h"
 #include "scenes/citystats/citystats.h"
 #include "scenes/citywarehouse/citywarehouse.h"
+#include "scenes/settings/settings.h"
 #include "scenes/systemnotifications/systemnotifications.h"
 #include "utils/ui/overlay.h"
 #include "utils/ui/scenemanager.h"
@@ -38,11 +42,12 @@ struct Screens {
     void operator()(const request::CityLeaderboard&) const { show<CityLeaderboard>(); }
     void operator()(const request::SystemNotifications&) const { show<SystemNotifications>(); }
 
+    void operator()(const request::CityAdvisor&) const { show<CityAdvisor>(); }
+    void operator()(const request::CityAchievements&) const { show<CityAchievements>(); }
+    void operator()(const request::CityMap&) const { show<CitySnapshot>(); }
+    void operator()(const request::Settings&) const { show<Settings>(); }
     void operator()(const request::MatchThree&) const { show<match3::MatchThreeScreen>(); }
     void operator()(const request::Chess&) const { show<chess::ChessScreen>(); }
-
-    /// A request without a row ends like a screen that is closed at once.
-    void operator()(const auto&) const { game.scenes.overlayEnded.emit("", result::None{}); }
 };
 
 }  // namespace

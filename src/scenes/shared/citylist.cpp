@@ -82,8 +82,8 @@ void CityList::drawLine(Group& row, const Line& line) {
     const ui::Kit& kit = game.kit;
     const CityRow& city = line.city;
     const bool isOwn = city.deviceID == game.gameStats.deviceID;
-    const Colour shade = isOwn ? _uiColour5.withAlpha(0.45)
-                               : Colour::grey(0, line.rank % 2 == 1 ? 0.22 : 0.08);
+    const Colour shade =
+        isOwn ? _uiColour5.withAlpha(0.45) : Colour::grey(0, line.rank % 2 == 1 ? 0.22 : 0.08);
     row.addRect({box.width / 2, 0}, {box.width, lineHeight}, shade);
 
     const double right = box.width - (style.addMark ? markWidth : 0);

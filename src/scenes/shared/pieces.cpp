@@ -54,11 +54,11 @@ Handle<Rect> addWell(Group& group, Box box) {
                          std::min(box.height / 2, 10.0));
 }
 
-void addCountBadge(const ui::Kit& kit, Group& parent, Vec2 centre, int count) {
-    kit.getImage(parent, "roundall", centre);
+void addCountBadge(const ui::Kit& kit, Group& parent, Vec2 centre, int count, bool isAlarming) {
+    kit.getImage(parent, "roundall", centre)->fill = isAlarming ? warningBandColour : ui::white;
     kit.addLabel(parent, centre,
                  count < 1000 ? std::to_string(count) : fmt::format("{}k", count / 1000), 13,
-                 _uiColour3, {.width = 21, .font = systemFontBold});
+                 isAlarming ? ui::white : _uiColour3, {.width = 21, .font = systemFontBold});
 }
 
 void addFacts(const ui::Kit& kit, Group& parent, Box box, const Facts& facts) {

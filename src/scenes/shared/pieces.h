@@ -32,7 +32,9 @@ void addPanelPointer(Group& group, Vec2 base, Vec2 tip);
 Handle<Rect> addWell(Group& group, Box box);
 
 /// A number in a small white circle; from 1000 on in thousands.
-void addCountBadge(const ui::Kit& kit, Group& parent, Vec2 centre, int count);
+/// An alarming one is white on red.
+void addCountBadge(const ui::Kit& kit, Group& parent, Vec2 centre, int count,
+                   bool isAlarming = false);
 
 /// Labels and values from the top of `box` down, closer together when they are many.
 void addFacts(const ui::Kit& kit, Group& parent, Box box, const Facts& facts);

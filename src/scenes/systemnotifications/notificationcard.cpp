@@ -46,8 +46,8 @@ Reward getReward(const NotificationRow& row, const Record& record) {
                                    : Reward::None;
 }
 
-NotificationCard::NotificationCard(Display& display, CityContext& game, NotificationRow notification,
-                                   double width, Actions actions)
+NotificationCard::NotificationCard(Display& display, CityContext& game,
+                                   NotificationRow notification, double width, Actions actions)
     : Group(display), game(game), row(std::move(notification)), actions(std::move(actions)) {
     panel = addRect({width / 2, 0}, {width - 2, leastHeight}, Colour::grey(0.15), 8);
     panel->setStroke(1, _uiColour4);
@@ -87,9 +87,9 @@ void NotificationCard::addReward(Reward reward) {
         const BuildingSpec& spec = *game.catalogue.getBuilding(row.building);
         const ThumbnailFit fit{.width = 80, .height = height() - 20};
         const double shownHeight = spec.height * fit.scaleOf(spec) * _yScaleOffset;
-        picture = addThumbnail(
-            game, *this, spec,
-            {.foot = {pictureAt.x, shownHeight / 2}, .fit = fit, .noEmitter = true});
+        picture =
+            addThumbnail(game, *this, spec,
+                         {.foot = {pictureAt.x, shownHeight / 2}, .fit = fit, .noEmitter = true});
     } else {
         picture = kit.getImage(*this, reward == Reward::Money ? "money" : "gold", pictureAt,
                                Vec2{65, 65});

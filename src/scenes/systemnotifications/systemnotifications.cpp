@@ -26,9 +26,10 @@ constexpr std::size_t mostRows = 100;
 
 SystemNotifications::SystemNotifications(CityContext& game)
     : Overlay(game, "systemnotifications"), context(game) {
-    const auto frame = ui::newOverlayFrame(
-        kit, *view,
-        {.heading = kit.translate("notifications"), .onClose = [this] { close(); }, .isFolder = false});
+    const auto frame = ui::newOverlayFrame(kit, *view,
+                                           {.heading = kit.translate("notifications"),
+                                            .onClose = [this] { close(); },
+                                            .isFolder = false});
     const Box body = frame->body();
     list = view->add<ScrollView>(ScrollOptions{
         .frame = {body.x + gap, body.y + gap, body.width - 2 * gap, body.height - 2 * gap},

@@ -24,6 +24,14 @@ Box grown(const Box& box, double margin) {
 OverlayFrame::OverlayFrame(Display& display, const Kit& kit, FrameOptions options)
     : Group(display), kit(kit), screen(kit.screen()) {
     createScreenLock(*this);
+    // The top bar's figures must not shimmer through the heading.
+    addRect({screen.centre().x, screen._originY + headerHeight},
+            {8 * contentWidth, 2 * headerHeight},
+            Paint::gradient(Colour::grey(0.09), Colour::grey(0.09, 0)))
+        ->anchorY = 0;
+    addRect({screen.centre().x, screen._originY + headerHeight},
+            {8 * contentWidth, 4 * contentHeight}, Colour::grey(0.09))
+        ->anchorY = 1;
     const double top = headerHeight + (options.isFolder ? tabHeight : 5);
     const Box outer{screen._originX + sideMargin, screen._originY + top, screen._w - 2 * sideMargin,
                     screen._h - top - bottomMargin};

@@ -8,10 +8,17 @@ RowList::RowList(Display& display, Box frame, double rowHeight, bool showsBar)
 }
 
 void RowList::setRows(std::size_t count, DrawRow draw) {
+    setRows(std::vector(count, rowHeight), std::move(draw));
+}
+
+void RowList::setRows(const std::vector<double>& heights, DrawRow draw) {
     content()->clear();
-    rows.assign(count, nullptr);
+    rows.assign(heights.size(), nullptr);
+    edges = {0};
+    for (const double height : heights)
+        edges.push_back(edges.back() + height);
     drawRow = std::move(draw);
-    setContentSize({viewSize().x, rowHeight * static_cast<double>(count)});
+    setContentSize({viewSize().x, edges.back()});
     scrollTo({});
     showRowsInView();
 }
@@ -37,12 +44,13 @@ void RowList::removeRow(std::size_t index, Millis time) {
 
 void RowList::showRowsInView() {
     for (std::size_t index = 0; index < rows.size(); ++index) {
-        const double top = rowHeight * static_cast<double>(index);
-        const bool isInView = top + rowHeight > offset().y && top < offset().y + viewSize().y;
+        const double top = edges[index];
+        const double bottom = edges[index + 1];
+        const bool isInView = bottom > offset().y && top < offset().y + viewSize().y;
         if (rows[index]) {
             rows[index]->isVisible = isInView;
         } else if (isInView) {
-            rows[index] = content()->addGroup({0, top + rowHeight / 2});
+            rows[index] = content()->addGroup({0, (top + bottom) / 2});
             drawRow(*rows[index], index);
         }
     }

@@ -4,7 +4,7 @@
 
 namespace varnholt::ui {
 
-/// A long list of equal rows that scrolls vertically. A row is drawn when it first comes into view.
+/// A long list of rows that scrolls vertically. A row is drawn when it first comes into view.
 class RowList : public ScrollView {
 public:
     /// A row's origin is the middle of its left edge.
@@ -16,6 +16,8 @@ public:
     void setRows(std::size_t count, DrawRow draw);
     /// Slides a row out and moves those below it up. `draw` is then asked by their new indices.
     void removeRow(std::size_t index, Millis time);
+    /// The same with a height of its own for each row.
+    void setRows(const std::vector<double>& heights, DrawRow draw);
 
 private:
     void showRowsInView();
@@ -23,6 +25,8 @@ private:
 
     double rowHeight;
     DrawRow drawRow;
+    /// The top of each row, and the bottom of the last.
+    std::vector<double> edges;
     std::vector<Handle<Group>> rows;
 };
 

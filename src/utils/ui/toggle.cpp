@@ -27,13 +27,13 @@ private:
         toFront();
         list.remove();
         list = addGroup();
-        // A touch beside the list closes it, and still reaches whatever lies there.
         const auto lock = createScreenLock(*list, 0, [this](const TouchEvent& event) {
-            if (event.phase == TouchPhase::Began)
+            if (options.letsTouchesThrough ? event.phase == TouchPhase::Began : event.isOver())
                 list->to({.time = 50ms, .alpha = 0, .removeAtEnd = true});
-            return false;
+            return !options.letsTouchesThrough;
         });
-        lock->onTap(nullptr);
+        if (options.letsTouchesThrough)
+            lock->onTap(nullptr);
 
         const double height = rowSize.y * static_cast<double>(options.choices.size());
         list->addRect({0, (height - rowSize.y) / 2}, {rowSize.x, height}, _uiFill, cornerRadius)
@@ -72,7 +72,8 @@ private:
 
 }  // namespace
 
-Toggle::Toggle(Display& display, const Kit& kit, ToggleOptions options) : Group(display), kit(kit) {
+Toggle::Toggle(Display& display, const Kit& kit, ToggleOptions options)
+    : Group(display), kit(kit), frames(options.frames) {
     constexpr double gap = 10;
     constexpr double iconSide = 26;
     setPosition(options.position);
@@ -99,7 +100,8 @@ Toggle::Toggle(Display& display, const Kit& kit, ToggleOptions options) : Group(
 
 void Toggle::set(bool isOn) {
     on = isOn;
-    picture->picture = kit.assetsManager.getPicture(on ? "on" : "off");
+    picture->picture =
+        frames ? frames->frame(on ? 1 : 2) : kit.assetsManager.getPicture(on ? "on" : "off");
 }
 
 ChoiceList::ChoiceList(Display& display, const Kit& kit, const ChoiceListOptions& options)

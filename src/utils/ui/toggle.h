@@ -17,6 +17,8 @@ struct ToggleOptions {
     Colour colour = _uiColour1;
     /// A picture between the switch and the text.
     std::string icon;
+    /// A switch of its own: frame 1 is on, frame 2 off.
+    SheetPtr frames;
     /// Called after a tap has flipped it.
     std::function<void(bool isOn)> onChange;
 };
@@ -32,6 +34,7 @@ public:
 
 private:
     const Kit& kit;
+    SheetPtr frames;
     Handle<Image> picture;
     bool on = false;
 };
@@ -75,6 +78,8 @@ struct DropDownOptions {
     Vec2 position;
     std::vector<Choice> choices;
     std::size_t chosen = 0;
+    /// Whether a touch beside the open list, which closes it, also reaches what lies there.
+    bool letsTouchesThrough = true;
     std::function<void(std::size_t)> onChoose;
 };
 

@@ -73,8 +73,8 @@ struct Driver::Run {
 };
 
 Driver::Driver(RunOptions options) : options(std::move(options)) {
-    for (const auto add : {addInputCommands, addMapCommands, addMiniGameCommands, addMonkeyCommands, addOnlineCommands,
-                           addRunCommands, addSightCommands, addStateCommands})
+    for (const auto add : {addInputCommands, addMapCommands, addMiniGameCommands, addMonkeyCommands,
+                           addOnlineCommands, addRunCommands, addSightCommands, addStateCommands})
         add(commands);
 }
 

@@ -239,6 +239,7 @@ Json Driver::mapState() {
         return {{"uiMode", ""}};
     const auto [x, y] = scene->cityView.screenXYToGrid(scene->kit.screen().centre());
     return {{"uiMode", modeName(scene->interaction.uiMode)},
+            {"drawnTiles", scene->cityView.visibleTiles().size()},
             {"camera", {{"x", x}, {"y", y}, {"zoom", scene->cityView.zoom()}}}};
 }
 

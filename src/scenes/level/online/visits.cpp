@@ -87,8 +87,8 @@ void Visits::arrive(const result::Map& answer) {
                     .message = kit.translate("this city could not be loaded.")});
         return;
     }
-    visitBar = level.layers.uiDisplayGroup->add<VisitBar>(level, *answer.city,
-                                                          [this] { goHome(); });
+    visitBar =
+        level.layers.uiDisplayGroup->add<VisitBar>(level, *answer.city, [this] { goHome(); });
     startFiresInCityBeingVisited(level.city);
     level.playStart.playGameNow();
 }
