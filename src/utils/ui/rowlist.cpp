@@ -27,14 +27,18 @@ void RowList::removeRow(std::size_t index, Millis time) {
     if (const auto& leaving = rows.at(index))
         leaving->to({.time = time, .x = viewSize().x, .alpha = 0, .removeAtEnd = true});
     rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(index));
-    setContentSize({viewSize().x, rowHeight * static_cast<double>(rows.size())});
+    const double gap = edges[index + 1] - edges[index];
+    for (std::size_t below = index + 1; below + 1 < edges.size(); ++below)
+        edges[below] = edges[below + 1] - gap;
+    edges.pop_back();
+    setContentSize({viewSize().x, edges.back()});
     showRowsInView();
 
     for (; index < rows.size(); ++index) {
         if (const auto& row = rows[index]) {
-            const double y = rowHeight * (static_cast<double>(index) + 0.5);
+            const double y = (edges[index] + edges[index + 1]) / 2;
             row->cancelTransitions();
-            row->y = y + rowHeight;
+            row->y = y + gap;
             row->to({.time = time, .y = y, .easing = easing::inOutSine});
         }
     }
