@@ -16,6 +16,7 @@ namespace varnholt {
 namespace {
 
 constexpr int bestRating = 5;
+constexpr Colour starGold = Colour::bytes(235, 170, 40);
 
 void writeMail(GameContext& game, std::string_view subject, std::string_view invitation) {
     std::string body =
@@ -98,7 +99,7 @@ private:
             return;
         goldStars->clear();
         for (int lit = 1; lit <= stars; ++lit) {
-            const auto star = addStar(*goldStars, lit, _uiColour5);
+            const auto star = addStar(*goldStars, lit, starGold);
             star->alpha = 0;
             star->to({.time = 150ms, .delay = lit * 33ms, .alpha = 1});
         }
