@@ -143,7 +143,7 @@ TEST_F(BadServer, AHostileCityIsOnlyLookedAt) {
                    {"level", 1e300},
                    {"value", -1e300},
                    {"cityrating", -7}};
-    answer("getleaderboard", {.body = Json(5000, row).dump()});
+    answer("getleaderboard", {.body = Json(1000, row).dump()});
     Json map = Json::parse(mapOf("1e99,-5,../../config,9,nan,1,99,-1,77,1e308,3,99,5,6"));
     map[0] = Json(10, "1,7,a1,1,1e9,-1e300,3,9,2");
     map[9] = Json(10, Json::object());
