@@ -58,7 +58,7 @@ void addRatingChart(const ui::Kit& kit, Group& parent, Box box, const Ratings& r
                  18, _uiColour2, {.width = barWidth - 30, .align = Align::Left});
 
     const double largest = std::ranges::max(ratings, {}, &RatingRow::number).number;
-    const double pitch = (box.height - headHeight) / mostStars;
+    const double pitch = (box.height - headHeight) / bestRating;
     double y = box.y + headHeight + 14;
     for (const RatingRow& row : ratings) {
         ui::get5StarRatingImage(kit, parent, {starsX, y}, row.rating);

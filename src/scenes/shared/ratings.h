@@ -10,7 +10,7 @@ namespace ui {
 class Kit;
 }
 
-inline constexpr int mostStars = 5;
+inline constexpr int bestRating = 5;
 
 double countRatings(const Ratings& ratings);
 /// To one decimal, and 0 without ratings. One-star ratings count only when there are no others.

@@ -27,7 +27,7 @@ Handle<Group> openPopup(const ui::Kit& kit, Group& parent, Vec2 foot, Vec2 size,
 }
 
 Vec2 starPlace(int stars) {
-    return {(stars - (mostStars + 1) / 2.0) * starPitch, 8};
+    return {(stars - (bestRating + 1) / 2.0) * starPitch, 8};
 }
 
 Handle<Group> addStar(const ui::Kit& kit, Group& popup, int stars, Colour colour) {
@@ -52,7 +52,7 @@ void openRatePopup(const ui::Kit& kit, Group& parent, Vec2 foot,
     const auto popup = openPopup(kit, parent, foot, {400, 150}, 100ms);
     kit.addLabel(*popup, {0, -49}, kit.translate("rate this city?"), 20, _uiColour1,
                  {.width = 290});
-    for (int stars = 1; stars <= mostStars; ++stars) {
+    for (int stars = 1; stars <= bestRating; ++stars) {
         kit.addLabel(*popup, starPlace(stars) + Vec2{0, 46}, ratingWord(kit, stars), 13, _uiColour2,
                      {.width = 100});
         ui::whenTouchEnds(*addStar(kit, *popup, stars, unlitStar), [&kit, popup, onRate, stars] {

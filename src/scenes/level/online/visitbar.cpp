@@ -104,7 +104,7 @@ void VisitBar::like() {
 
 void VisitBar::rate(int stars) {
     if (ratings)
-        ++ratings->at(static_cast<std::size_t>(mostStars - stars)).number;
+        ++ratings->at(static_cast<std::size_t>(bestRating - stars)).number;
     level.dataServer.rateMap(city.deviceID, stars);
 }
 
