@@ -232,8 +232,8 @@ def _palace(m, wall, roof, colour, k):
                                  (-9.5, 8, 1.7, 23), (2, 6, 1.4, 26)):
         tower(m, x * k, y * k, radius * k, height * k**0.5, wall, roof, colour,
               rise=radius * k * 3.2)
-    tower(m, -4 * k, 7 * k, 3.2 * k, 25 * k**0.5, wall, None)
-    tower(m, -4 * k, 7 * k, 2.1 * k, 6, wall, roof, colour, z=25 * k**0.5 + 0.5, rise=7 * k)
+    tower(m, -4 * k, 7 * k, 3.2 * k, 25, wall, None)
+    tower(m, -4 * k, 7 * k, 2.1 * k, 6, wall, roof, colour, z=25.5, rise=7 * k)
 
 
 @recipe("castle")
