@@ -81,7 +81,7 @@ Driver::Driver(RunOptions options) : options(std::move(options)) {
 Driver::~Driver() = default;
 
 Json Driver::execute(std::string_view line) try {
-    const std::string expanded = withMemory(line);
+    const std::string expanded = withTranslation(withMemory(line));
     Arguments arguments(expanded);
     Json answer{{"ok", true}};
     if (arguments.isEmpty() || trimmed(line).starts_with('#'))
@@ -201,6 +201,15 @@ std::string Driver::withMemory(std::string_view line) const {
     for (auto kept = memory.rbegin(); kept != memory.rend(); ++kept)
         replaceAll(text, "$" + kept->first, kept->second);
     return text;
+}
+
+std::string Driver::withTranslation(const std::string& line) {
+    const std::size_t blank = line.find(' ');
+    if (blank == line.npos || line.compare(blank, 2, " @") != 0 || line.starts_with('#'))
+        return line;
+    const std::vector<std::string> parts = split(Arguments(line.substr(blank + 2)).rest(), "|");
+    return line.substr(0, blank + 1) +
+           game().context().language.translate(parts.front(), parts.back());
 }
 
 RunOptions headlessOptions(const std::filesystem::path& home) {

@@ -72,6 +72,8 @@ public:
     RunOptions options;
     /// What `remember` has kept; "$name" in a line stands for it.
     std::map<std::string, std::string> memory;
+    /// Where `stop` puts its pictures; it takes none while this is empty.
+    std::filesystem::path album;
     bool isClosed = false;
 
 private:
@@ -79,6 +81,8 @@ private:
 
     Json mapState();
     std::string withMemory(std::string_view line) const;
+    /// "press @KEY" and "press @KEY|VALUE" stand for the text in the game's language.
+    std::string withTranslation(const std::string& line);
 
     Commands commands;
     std::vector<std::string> caught;

@@ -44,6 +44,8 @@ void option(Driver& driver, Arguments& arguments, Json&) {
     const std::string name = arguments.word();
     if (name == "locale")
         services.locale = arguments.word();
+    else if (name == "album")
+        driver.album = arguments.rest();
     else if (name == "seed")
         services.seed = arguments.whole();
     else if (name == "epoch")

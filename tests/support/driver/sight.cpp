@@ -104,6 +104,15 @@ void shot(Driver& driver, Arguments& arguments, Json&) {
         throw std::runtime_error("cannot write the picture");
 }
 
+void stop(Driver& driver, Arguments& arguments, Json&) {
+    const std::string name = arguments.word();
+    driver.wait(600ms);  // for the screen to settle
+    if (driver.album.empty())
+        return;
+    std::filesystem::create_directories(driver.album);
+    driver.run(fmt::format("shot {}/{}.png", driver.album.string(), name));
+}
+
 }  // namespace
 
 Sight::Sight(Display& display, const SightOptions& options) {
@@ -113,6 +122,7 @@ Sight::Sight(Display& display, const SightOptions& options) {
 void addSightCommands(Driver::Commands& commands) {
     commands.insert({{"see", see},
                      {"until", until},
+                     {"stop", stop},
                      {"press", tapTopmost(&Sight::texts)},
                      {"pick", tapTopmost(&Sight::images)},
                      {"shows", demand(showsText, true)},
