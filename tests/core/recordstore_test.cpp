@@ -220,7 +220,9 @@ TEST(RecordStore, ASuspendDuringTheDownloadDoesNotHoldUpTheStart) {
 TEST(RecordStore, TakingOverACityLeavesNothingOfTheOldOne) {
     Start run(R"({"xp":7, "buildingNames":[{"building":"r1", "name":"home"}]})");
     run.savedFiles.save(mapFile, "[]");
+    run.gameStats.achievementsActive = 1;
     run.records.takeOver("linked", R"({"deviceID":"stale", "xp":9000})");
+    EXPECT_EQ(run.gameStats.achievementsActive, 0);
 
     EXPECT_EQ(run.catalogue.getBuilding("r1")->displayName, "hut");
     EXPECT_FALSE(run.services.files.hasDocument(mapFile));

@@ -171,6 +171,8 @@ void RecordStore::applyRecord(const Json& saved) {
     static_cast<Record&>(gameStats) = std::move(record);
 
     gameStats.supply = {};
+    // A star of the replaced record can no longer be paid, and would hold up every later one.
+    gameStats.achievementsActive = 0;
     gameStats.language = language.setLanguage(gameStats.language);
     catalogue.applyBuildingNames(gameStats.buildingNames);
     if (gameStats.currentVersion < buildVersion)
