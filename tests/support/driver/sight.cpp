@@ -106,7 +106,7 @@ void shot(Driver& driver, Arguments& arguments, Json&) {
 
 void stop(Driver& driver, Arguments& arguments, Json&) {
     const std::string name = arguments.word();
-    driver.wait(600ms);  // for the screen to settle
+    driver.wait(1s);  // for the screen to settle
     if (driver.album.empty())
         return;
     std::filesystem::create_directories(driver.album);
