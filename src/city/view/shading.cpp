@@ -1,6 +1,7 @@
 #include "city/view/shading.h"
 
 #include "city/view/maplayers.h"
+#include "city/view/opensea.h"
 #include "core/constants.h"
 #include "platform/display/display.h"
 #include "utils/ui/look.h"
@@ -12,7 +13,6 @@ namespace {
 constexpr Vec2 mapCentre{0, _tileH / 2};
 /// Tiles a side: further than the widest screen can see from the map's edge.
 constexpr int seaSide = _maxTilesX + 2 * 120;
-constexpr Colour deepWater = Colour::bytes(29, 100, 152);
 
 /// A frame around the map and not a sheet beneath it, so that it costs nothing while out of sight.
 void addOpenSea(Group& world) {

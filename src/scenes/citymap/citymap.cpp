@@ -2,6 +2,7 @@
 
 #include "city/model/city.h"
 #include "city/view/cityview.h"
+#include "city/view/opensea.h"
 #include "core/gamestats.h"
 #include "platform/display/display.h"
 #include "platform/display/emitter.h"
@@ -16,7 +17,6 @@ namespace varnholt {
 
 namespace {
 
-constexpr Colour backdrop = Colour::grey(0.2);
 constexpr Vec2 mapSize{_maxTilesX * _tileW, _maxTilesY* _tileH};
 
 }  // namespace
@@ -32,7 +32,7 @@ void CitySnapshot::onExit() {
 
 void CitySnapshot::show() {
     const auto page = view->addGroup();
-    ui::createScreenLock(*page, 1)->fill = backdrop;
+    ui::createScreenLock(*page, 1)->fill = deepWater;
     addPicture(*page);
     addFires(*page);
     controls = page->addGroup();
@@ -56,7 +56,7 @@ void CitySnapshot::addPicture(Group& parent) {
     const double pixelsPerUnit = zoom * game.display.viewport().scale();
     const double finer = area.width * pixelsPerUnit <= 2048 ? 2 : 1;
     const auto picture =
-        parent.addImage(game.display.capture(world, area, pixelsPerUnit * finer, backdrop),
+        parent.addImage(game.display.capture(world, area, pixelsPerUnit * finer, deepWater),
                         screen.centre(), Vec2{screen._w, screen._h});
 
     picture->onTouch([this](const TouchEvent& event) {
