@@ -129,7 +129,7 @@ def service(kind):
 
 
 def figures(kind):
-    """The fields of the specification that the economy decides."""
+    """The fields of the building specification that the economy decides."""
     if kind.type == "admin":
         return {"xp": 0, "happiness": 100, "pollution": 0, **dict.fromkeys(RESOURCES, 0)}
     worth = worth_of(kind)

@@ -15,7 +15,7 @@ Traits:
   park       listed among the parks
   gate       roads and paths run through it
   special    a landmark, listed on a page of its own
-  fixed      fields of the specification that are given outright
+  fixed      fields of the building specification that are given outright
 """
 
 from dataclasses import dataclass, field
