@@ -58,6 +58,10 @@ void Sfx::startMusic() {
         return;
     if (isMiniGameOn) {
         startMiniGame();
+    } else if (musicEnding.isRunning()) {
+        // The end of the fade would stop a track that started now.
+        rotation.cancel();
+        rotation = scope.after(afterFade, [this] { startMusic(); });
     } else if (!isMusicPlaying) {
         applyVolumes();
         playTrack(1);

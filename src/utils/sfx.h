@@ -21,7 +21,7 @@ public:
 
     /// Starts the rotation of tracks with the first; during a mini-game, its tune again.
     void startMusic();
-    /// Fades the rain out too. For 1.25 s after it `startMusic` does nothing.
+    /// Fades the rain out too. A `startMusic` within 1.25 s waits for the fade to end.
     void stopMusic();
     void startMiniGame();
     void stopMiniGame();

@@ -4,6 +4,9 @@
 
 namespace varnholt {
 
+/// The level at which the player may begin to store buildings.
+inline constexpr int warehouseLevel = 10;
+
 /// The rules of the store for buildings taken off the map. Its capacity counts kinds, not copies.
 /// The content lies in the record, so a Warehouse may be made wherever one is needed.
 class Warehouse {

@@ -60,15 +60,19 @@ TEST_F(SfxTest, TracksRotateWithoutRepeating) {
     }
 }
 
-TEST_F(SfxTest, MusicCannotRestartWhileItFades) {
+TEST_F(SfxTest, MusicThatIsStartedWhileItFadesComesBackUnlessStoppedAgain) {
     sfx.startMusic();
     sfx.stopMusic();
     wait(1100ms);
     sfx.startMusic();
+    wait(2s);
+    EXPECT_EQ(audio.playing(3), "audio/music1.mp3");
+
+    sfx.stopMusic();
+    sfx.startMusic();
+    sfx.stopMusic();
     wait(200s);
     EXPECT_EQ(music(), "");
-    sfx.startMusic();
-    EXPECT_EQ(audio.playing(3), "audio/music1.mp3");
 }
 
 TEST_F(SfxTest, AResumeDuringAMiniGameRestartsItsTune) {

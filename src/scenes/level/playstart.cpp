@@ -98,8 +98,7 @@ void PlayStart::playGameNow() {
     gameStats.avgFPS = framesPerSecond;
     level.ambientLife.enableAllAnimations();
     gameStats.canOnFrame = true;
-    if (gameStats.gridTool)
-        level.cityView.layers.gridDisplayGroup->alpha = gridLinesAlpha;
+    level.cityView.layers.gridDisplayGroup->alpha = gameStats.gridTool ? gridLinesAlpha : 0;
     zoomIn();
 }
 

@@ -105,6 +105,15 @@ TEST_F(OnTheMap, UnderAnOverlayTheCameraRestsAndEscapeBringsTheMapBack) {
     EXPECT_EQ(level.hud.uiBottomButtons->alpha, 1);
 }
 
+TEST_F(OnTheMap, AButtonThatIsHeldWhileSomethingCoversItDoesNothing) {
+    play({"down 0 231 505"});
+    level.scenes.showOverlay<BlankOverlay>(level);
+    play({"up 0 231 505", "expect uiMode != heatmap", "key escape", "wait 300"});
+
+    play({"down 0 40 502", "set xp 1000000", "until CONGRATULATIONS", "up 0 40 502"});
+    EXPECT_FALSE(level.scenes.isOverlay());
+}
+
 TEST_F(OnTheMap, AnUnknownBuildingInAnAnswerPlacesNothingAndBringsTheBarsBack) {
     for (const OverlayResult& result :
          {OverlayResult(result::AddFromWarehouse{.building = "x9"}),
@@ -128,9 +137,9 @@ TEST_F(OnTheMap, AHardResetStartsPlayOnANewIslandAtLevelOne) {
 TEST_F(OnTheMap, TheEnhancedEyeToolStepsThroughItsCategories) {
     stats.enhancedEyeTool = true;
     level.mapScene.setEyeTool();
-    play({"icon eye-with-categories", "shows all", "icon eye-with-categories"});
+    play({"icon eye-with-categories", "wait 200", "shows all", "icon eye-with-categories"});
     EXPECT_EQ(stats.buildingsHidden_Show, "residential");
-    play({"press residential", "hides residential"});
+    play({"press residential", "wait 200", "hides residential"});
     for (int tap = 1; tap <= 10; ++tap) {
         EXPECT_EQ(stats.buildingsHidden, tap > 1);
         driver.run("icon eye-with-categories");

@@ -1,6 +1,7 @@
 #include "city/model/city.h"
 #include "city/model/mapsaver.h"
 #include "city/model/savedmap.h"
+#include "city/view/cityview.h"
 #include "core/gamestats.h"
 #include "core/savedfiles.h"
 #include "scenes/level/levelcontext.h"
@@ -179,6 +180,19 @@ TEST_F(BadServer, ASwitchChangesNothingUntilAllHasArrived) {
     trySwitch({.body = R"({"xp":9000,"currentVersion":99})"}, {.body = mapOf("")});
     expectFailure("not the latest version");
     EXPECT_EQ(driver.level().gameStats.level, 12);
+}
+
+TEST_F(BadServer, ASwitchTakesTheSettingsOfTheOtherCity) {
+    LevelContext& level = driver.level();
+    Group& gridLines = *level.cityView.layers.gridDisplayGroup;
+    gridLines.alpha = 1;
+    ASSERT_TRUE(level.gameStats.hasClouds);
+    answer("get", {.body = R"({"xp":9000,"level":15,"weather":0,"gridTool":0})"});
+    answer("getmap", {.body = mapOf("")});
+    startAccountSync(level, {Provider::Google, "stranger"});
+    play({"await record.level == 15", "start"});
+    EXPECT_FALSE(level.gameStats.hasClouds);
+    EXPECT_EQ(gridLines.alpha, 0);
 }
 
 }  // namespace

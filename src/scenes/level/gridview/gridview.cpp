@@ -50,8 +50,7 @@ public:
 
 private:
     void clearScreen() {
-        if (level.gameStats.buildingsHidden)
-            level.hud.uiBottomButtons->eyeButton->switchOff();
+        level.hud.uiBottomButtons->eyeButton->switchOff();
         level.ambientLife.disableAllAnimations();
         level.hud.fadeBars(0, 0ms);
 

@@ -11,6 +11,7 @@
 #include "scenes/level/tools/tools.h"
 #include "scenes/shared/tutorialsteps.h"
 #include "utils/ui/dialog.h"
+#include "utils/warehouse.h"
 
 namespace varnholt {
 
@@ -40,9 +41,8 @@ void onToolButtonPress(LevelContext& level, UiMode tool) {
 void onWarehouseButtonPress(LevelContext& level) {
     if (!level.hud.beginAction())
         return;
-    if (level.gameStats.level >= warehouseLevel) {
+    if (level.gameStats.level >= warehouseLevel)
         return openOverlay(level, request::CityWarehouse{});
-    }
     const ui::Kit& kit = level.kit;
     ui::msgbox(
         kit, level.mapScene.sceneScope(),

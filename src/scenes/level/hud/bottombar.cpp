@@ -41,6 +41,8 @@ constexpr Vec2 freeGoldAt{-38, -72};
 
 constexpr Vec2 badgeOffset{20, -21};
 
+constexpr int firstLevelWithoutHelp = 10;
+
 struct ToolIcon {
     Icon icon;
     UiMode tool;
@@ -81,7 +83,7 @@ Handle<Node> BottomBar::button(Icon icon) const {
 Handle<Image> BottomBar::addButton(Group& side, Icon icon, Vec2 centre, Action action,
                                    double size) {
     const auto image = addIcon(side, icon, centre, size);
-    whenPressed(*image, level.camera, std::move(action));
+    whenPressed(*image, level, std::move(action));
     buttons[icon] = image;
     return image;
 }
@@ -190,7 +192,8 @@ void BottomBar::showButtons() {
     button(Icon::Tools)->isVisible = !isTutorial || gameStats.tutorialStep >= tutorial::roadStep;
     button(Icon::Eye)->isVisible = button(Icon::GridView)->isVisible = !isTutorial;
     right->isVisible = !isTutorial;
-    button(Icon::Help)->isVisible = helpHighlight->isVisible = gameStats.level < warehouseLevel;
+    button(Icon::Help)->isVisible = helpHighlight->isVisible =
+        gameStats.level < firstLevelWithoutHelp;
 
     for (const ToolIcon& row : toolIcons) {
         const bool isLocked = isTutorial && !isTaughtByTutorial(row.tool);

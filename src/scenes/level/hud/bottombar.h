@@ -16,9 +16,6 @@ class HudColumn;
 struct LevelContext;
 struct Screen;
 
-/// The level that opens the warehouse. The player then needs the help button no more.
-inline constexpr int warehouseLevel = 10;
-
 /// The row of buttons along the bottom edge, with its two pop-up columns and its badges.
 class BottomBar : public HudBar {
 public:

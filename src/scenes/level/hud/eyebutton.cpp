@@ -4,6 +4,7 @@
 #include "core/textkey.h"
 #include "platform/display/image.h"
 #include "platform/display/text.h"
+#include "platform/display/transition.h"
 #include "scenes/level/hud/hud.h"
 #include "scenes/level/hud/hudbutton.h"
 #include "scenes/level/levelcontext.h"
@@ -34,7 +35,7 @@ EyeButton::EyeButton(Display& display, LevelContext& level, Vec2 centre)
     : Group(display), level(level) {
     setPosition(centre);
     icon = addIcon(*this, Icon::Eye);
-    whenPressed(*icon, level.camera, [this] {
+    whenPressed(*icon, level, [this] {
         if (canAct())
             step();
     });
@@ -44,7 +45,7 @@ EyeButton::EyeButton(Display& display, LevelContext& level, Vec2 centre)
     labelText = level.kit.addLabel(*label, {-10, 0}, "", 16, _uiColour1, {.width = 125});
     level.kit.getImage(*label, "close", {68, 0}, Vec2{22, 22});
     label->alpha = 0;
-    whenPressed(*label, level.camera, [this] {
+    whenPressed(*label, level, [this] {
         if (canAct())
             switchOff();
     });
@@ -78,7 +79,8 @@ void EyeButton::setEyeTool() {
 
 void EyeButton::apply(bool hidden, const std::string& showType) {
     level.tools.applyEyeTool(hidden, showType);
-    label->alpha = showType.empty() ? 0 : 1;
+    label->cancelTransitions();
+    label->to({.time = 150ms, .alpha = showType.empty() ? 0 : 1});
     if (!showType.empty())
         labelText->setText(level.kit.translate(showType));
 }

@@ -29,7 +29,7 @@ FreeGoldButton::FreeGoldButton(Display& display, LevelContext& level, Vec2 centr
     dot->to(
         {.time = 1s, .scale = 1.1, .alpha = 1, .easing = easing::continuousLoop, .iterations = 0});
 
-    whenPressed(*level.kit.getImage(*this, "freegold", {}, Vec2{56, 56}), level.camera,
+    whenPressed(*level.kit.getImage(*this, "freegold", {}, Vec2{56, 56}), level,
                 std::move(onPress));
 }
 

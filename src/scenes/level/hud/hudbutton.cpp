@@ -2,6 +2,8 @@
 
 #include "platform/display/display.h"
 #include "scenes/level/camera.h"
+#include "scenes/level/levelcontext.h"
+#include "utils/ui/scenemanager.h"
 
 namespace varnholt {
 
@@ -9,9 +11,13 @@ namespace {
 
 constexpr double pressedScale = 0.92;
 
-void listen(Node& button, Camera& camera, bool givesWay, std::function<void(Vec2)> action) {
+bool isCovered(const LevelContext& level) {
+    return level.scenes.isOverlay() || !level.scenes.canOverlay;
+}
+
+void listen(Node& button, LevelContext& level, bool givesWay, std::function<void(Vec2)> action) {
     button.swallowTouches();
-    button.onTouch([&button, &camera, givesWay, action = std::move(action),
+    button.onTouch([&button, &level, givesWay, action = std::move(action),
                     finger = std::optional<int>()](const TouchEvent& event) mutable {
         Input& input = button.display().input();
         if (event.phase == TouchPhase::Began) {
@@ -20,14 +26,14 @@ void listen(Node& button, Camera& camera, bool givesWay, std::function<void(Vec2
             if (givesWay)
                 button.setScale(pressedScale);
         } else if (event.isOver()) {
-            camera.resetTouch();
+            level.camera.resetTouch();
             if (finger != event.id)
                 return true;
             finger.reset();
             if (givesWay)
                 button.setScale(1);
             if (event.phase == TouchPhase::Ended && input.focusOf(event.id).get() == &button &&
-                button.contentBounds().contains(event.position()))
+                button.contentBounds().contains(event.position()) && !isCovered(level))
                 action(event.position());
         }
         return true;
@@ -36,13 +42,13 @@ void listen(Node& button, Camera& camera, bool givesWay, std::function<void(Vec2
 
 }  // namespace
 
-void whenPressed(Node& button, Camera& camera, Action action) {
+void whenPressed(Node& button, LevelContext& level, Action action) {
     const bool isUnscaled = button.xScale == 1 && button.yScale == 1;
-    listen(button, camera, isUnscaled, [action = std::move(action)](Vec2) { action(); });
+    listen(button, level, isUnscaled, [action = std::move(action)](Vec2) { action(); });
 }
 
-void whenPressedAt(Node& button, Camera& camera, std::function<void(Vec2)> action) {
-    listen(button, camera, false, std::move(action));
+void whenPressedAt(Node& button, LevelContext& level, std::function<void(Vec2)> action) {
+    listen(button, level, false, std::move(action));
 }
 
 }  // namespace varnholt

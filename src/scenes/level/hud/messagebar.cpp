@@ -19,6 +19,8 @@ namespace {
 constexpr double barHeight = 38;
 constexpr double aboveBottomEdge = 96;
 constexpr double iconSide = 44;
+/// From the middle of the icon to the text.
+constexpr double iconGap = 40;
 
 /// Unlike `Occupant::warning`, which names only the most urgent lack.
 bool lacks(const Occupant& tile, Warning warning) {
@@ -52,15 +54,15 @@ void MessageBar::addMessage(const std::string& text, Millis time, const MessageI
     bar = level.layers.uiDisplayGroup->addGroup();
     bar->toBack();
     const auto band = bar->addRect({}, {8 * contentWidth, barHeight}, _uiColour3.withAlpha(0.75));
-    kit.addText(*bar, {}, text, 18, _uiColour1,
-                {.width = contentWidth - 170, .font = labelFont, .maxHeight = barHeight - 2});
-    const auto corner = bar->addGroup();
-    addIcon(*corner, icon);
+    const auto line =
+        kit.addText(*bar, {}, text, 18, _uiColour1,
+                    {.width = contentWidth - 170, .font = labelFont, .maxHeight = barHeight - 2});
+    // Beside the text, since the suggestions cover the left end of the band.
+    addIcon(*bar->addGroup({-line->linesBox().width / 2 - iconGap, 0}), icon);
 
-    const Action layOut = [&kit, bar = bar, corner] {
+    const Action layOut = [&kit, bar = bar] {
         const Screen screen = kit.screen();
         bar->setPosition({screen.centre().x, screen._originY + screen._h - aboveBottomEdge});
-        corner->x = iconSide - screen._centreX;
     };
     layOut();
     bar->scope().listen(level.display.resized, layOut);
@@ -73,20 +75,20 @@ void MessageBar::addMessage(const std::string& text, Millis time, const MessageI
     level.gameStats.logMessage(text, level.services.clock);
 }
 
-void MessageBar::addIcon(Group& corner, const MessageIcon& icon) {
+void MessageBar::addIcon(Group& place, const MessageIcon& icon) {
     const ui::Kit& kit = level.kit;
     constexpr Vec2 size{iconSide, iconSide};
     if (const Warning* warning = std::get_if<Warning>(&icon)) {
-        kit.getImage(corner, bubbleImageName(*warning), {}, size);
+        kit.getImage(place, bubbleImageName(*warning), {}, size);
     } else if (std::holds_alternative<HappinessIcon>(icon)) {
-        kit.getImage(corner, "happiness", {}, size * 0.8);
+        kit.getImage(place, "happiness", {}, size * 0.8);
     } else if (const auto* building = std::get_if<BuildingIcon>(&icon)) {
         const BuildingDimensions png = level.catalogue.getPngInfo(building->building);
         const auto picture =
-            corner.addImage("images/assets/day/" + building->building + ".png", {0, barHeight / 2},
-                            Vec2{_iconSize, _iconSize * png.height / png.width * _yScaleOffset});
+            place.addImage("images/assets/day/" + building->building + ".png", {0, barHeight / 2},
+                           Vec2{_iconSize, _iconSize * png.height / png.width * _yScaleOffset});
         picture->anchorY = 1;
-        kit.addLabel(corner, {-28, -14}, "+", 32, _uiColour1, {.font = _monserratBlack});
+        kit.addLabel(place, {-28, -14}, "+", 32, _uiColour1, {.font = _monserratBlack});
     }
 }
 

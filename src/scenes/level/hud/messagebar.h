@@ -26,7 +26,7 @@ public:
     void addMessage(const std::string& text, Millis time, const MessageIcon& icon = {});
 
 private:
-    void addIcon(Group& corner, const MessageIcon& icon);
+    void addIcon(Group& place, const MessageIcon& icon);
     bool showFirstTileWith(Warning warning);
 
     LevelContext& level;

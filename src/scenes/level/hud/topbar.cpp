@@ -67,7 +67,7 @@ void TopBar::addRing() {
     ring->addCircle({}, 25, inkBrown);
     xpRing = ring->add<ui::ProgressRing>(level.kit);
     visitsBadge = ring->add<Badge>(level.kit, Vec2{30, -28});
-    whenPressedAt(*ui::addTouchArea(*ring, {}, {80, 80}), level.camera, [this](Vec2) {
+    whenPressedAt(*ui::addTouchArea(*ring, {}, {80, 80}), level, [this](Vec2) {
         if (!level.hud.beginAction())
             return;
         show_NewVisits(0);
@@ -81,7 +81,7 @@ void TopBar::addLeftPanel() {
     const auto panel = left->addGroup({291, panelY});
     const auto backing = kit.getImage(*panel, "topbarleft");
     backing->alpha = 0.9;
-    whenPressedAt(*backing, level.camera, [this](Vec2) {
+    whenPressedAt(*backing, level, [this](Vec2) {
         if (level.hud.beginAction())
             openOverlay(level, request::CityStats{});
     });
@@ -102,7 +102,7 @@ void TopBar::addRightPanel() {
     const ui::Kit& kit = level.kit;
     const auto backing = kit.getImage(*right, "topbarright");
     backing->alpha = 0.9;
-    whenPressedAt(*backing, level.camera, [this](Vec2 point) {
+    whenPressedAt(*backing, level, [this](Vec2 point) {
         if (!level.hud.beginAction())
             return;
         level.mapSaver.saveMap();

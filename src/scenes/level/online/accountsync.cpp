@@ -12,6 +12,7 @@
 #include "scenes/level/hud/hud.h"
 #include "scenes/level/levelcontext.h"
 #include "scenes/level/playstart.h"
+#include "utils/sfx.h"
 #include "utils/ui/dialog.h"
 #include "utils/ui/panels.h"
 #include "vehicles/ambientlife.h"
@@ -43,6 +44,14 @@ void keepOwnCity(LevelContext& level, std::string reason) {
                {.title = level.kit.translate("error"), .message = std::move(reason)});
 }
 
+/// The settings come with the record. The start of play switches on what they ask for.
+void stopWhatIsSwitchedOff(LevelContext& level) {
+    if (!level.gameStats.music)
+        level.sfx.stopMusic();
+    if (!level.gameStats.weather)
+        level.ambientLife.removeClouds();
+}
+
 void takeOver(LevelContext& level, const result::Connect& choice, const std::string& record,
               const SavedMap& map) {
     GameStats& gameStats = level.gameStats;
@@ -51,6 +60,7 @@ void takeOver(LevelContext& level, const result::Connect& choice, const std::str
     gameStats.loaded = false;
     level.recordStore.takeOver(choice.gameId, record);
     gameStats.accountId(choice.provider) = account;
+    stopWhatIsSwitchedOff(level);
 
     buildMap(level.city, map);
     level.mapSaver.saveMapNow();
@@ -77,8 +87,7 @@ void syncToExistingMap(LevelContext& level, const result::Connect& choice,
 }  // namespace
 
 void startAccountSync(LevelContext& level, const result::Connect& choice) {
-    if (level.gameStats.buildingsHidden)
-        level.hud.uiBottomButtons->eyeButton->switchOff();
+    level.hud.uiBottomButtons->eyeButton->switchOff();
     level.playStart.loadingImage = addSyncBar(level.kit, choice.provider);
     level.gameStats.canOnFrame = false;
     level.gameStats.canCollectIncome = false;

@@ -82,7 +82,7 @@ Handle<Text> VisitBar::addFigure(double x, std::string label, double value) {
 
 Handle<Image> VisitBar::addButton(Group& side, Icon icon, double x, Action action) {
     const auto button = addIcon(side, icon, {x, 0});
-    whenPressed(*button, level.camera, std::move(action));
+    whenPressed(*button, level, std::move(action));
     return button;
 }
 

@@ -117,8 +117,7 @@ void Visits::hideCity(const CityRow& next) {
         setScreenCapture(level);
     banner = addCityBanner(level.kit, next);
 
-    if (level.gameStats.buildingsHidden)
-        level.hud.uiBottomButtons->eyeButton->switchOff();
+    level.hud.uiBottomButtons->eyeButton->switchOff();
     level.ambientLife.disableAllAnimations();
 }
 

@@ -9,12 +9,11 @@
 #include "utils/sfx.h"
 #include "utils/ui/kit.h"
 #include "utils/ui/panels.h"
+#include "utils/warehouse.h"
 
 namespace varnholt {
 
 namespace {
-
-constexpr int warehouseLevel = 10;
 
 /// A building on its way to another place. It stays on its tile, unseen, until that is confirmed.
 class Moving : public GhostTool {
