@@ -2,24 +2,27 @@
 
 #include "minigame/chess/chessset.h"
 #include "platform/display/scrollview.h"
+#include "utils/ui/look.h"
 
 namespace varnholt::chess {
 namespace {
 
 constexpr double panelWidth = 200;
 constexpr double listWidth = 180;
-constexpr Colour wellColour = Colour::grey(0.25, 0.25);
+/// The list is dark under its light texts. The strips stay grey, to show pieces of both colours.
+constexpr Colour listColour = Colour::grey(0.14);
+constexpr Colour stripColour = Colour::grey(0.25, 0.25);
 constexpr int piecesInRow = 8;
 
 Colour colourOf(const std::string& moveText, Side side) {
     const auto has = [&](char mark) { return moveText.find(mark) != std::string::npos; };
     if (has('#'))
-        return {1, 0, 0};
+        return ui::lossColour;
     if (has('+'))
-        return {0.8, 0.4, 0};
+        return {1, 0.6, 0.15};
     if (has('x'))
         return {0.8, 0.8, 0.2};
-    return Colour::grey(side == Side::White ? 0.9 : 0.2);
+    return Colour::grey(side == Side::White ? 0.95 : 0.7);
 }
 
 }  // namespace
@@ -32,12 +35,12 @@ SidePanel::SidePanel(Display& display, const ui::Kit& kit, double height)
     const double listHeight = height - 145;
     movesScrollView = add<ScrollView>(
         ScrollOptions{.frame = {-listWidth / 2, -listHeight / 2, listWidth, listHeight},
-                      .background = wellColour});
+                      .background = listColour});
     movesScrollView->isLocked = true;
 
     for (const Side side : bothSides) {
         const double stripY = (listHeight / 2 + 35) * (side == Side::White ? 1 : -1);
-        addRect({0, stripY}, {listWidth, 55}, wellColour);
+        addRect({0, stripY}, {listWidth, 55}, stripColour);
         missingPieces[side] = addGroup({-listWidth / 2, stripY});
     }
 }
