@@ -102,6 +102,10 @@ bool upgradesPleasePeople(BuildingType type) {
 
 }  // namespace
 
+double upgradedFigure(double value, int upgrade) {
+    return value * (1 + 0.2 * upgrade);
+}
+
 double upgradedOutput(double value, int upgrade) {
     return value * (1 + 0.1 * upgrade);
 }
@@ -109,8 +113,8 @@ double upgradedOutput(double value, int upgrade) {
 void setBaseValues(Occupant& tile) {
     const BuildingSpec& spec = tile.spec();
     const int upgrade = tile.upgrade;
-    tile.rt_residential = spec.residential * (1 + 0.2 * upgrade);
-    tile.rt_jobs = spec.jobs * (1 + 0.2 * upgrade);
+    tile.rt_residential = upgradedFigure(spec.residential, upgrade);
+    tile.rt_jobs = upgradedFigure(spec.jobs, upgrade);
     tile.rt_happiness = upgradesPleasePeople(spec.type) ? upgradedOutput(spec.happiness, upgrade)
                                                         : spec.happiness - upgrade;
     tile.rt_price = getBuildingValue(spec, upgrade);

@@ -5,6 +5,8 @@ namespace varnholt {
 class City;
 struct Occupant;
 
+/// A value that grows by a fifth with every upgrade level, as residents and jobs do.
+double upgradedFigure(double value, int upgrade);
 /// A value that grows by a tenth with every upgrade level, as a producer's output does.
 double upgradedOutput(double value, int upgrade);
 

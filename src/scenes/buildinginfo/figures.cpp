@@ -3,6 +3,7 @@
 #include "city/model/city.h"
 #include "city/model/income.h"
 #include "city/model/supply.h"
+#include "city/model/totals.h"
 #include "core/gamestats.h"
 #include "core/numbers.h"
 #include "scenes/shared/kinds.h"
@@ -13,9 +14,6 @@
 
 namespace varnholt {
 namespace {
-
-/// What one service at full coverage adds to the base figure.
-constexpr double serviceShare = 0.15;
 
 bool showsYield(const Building& tile) {
     using enum BuildingType;
@@ -115,7 +113,7 @@ std::vector<BonusRow> getBonusRows(const City& city, const Building& tile) {
                                 .message = ecologyMessage(language, cell)}};
     for (const CityService service : coveringServices) {
         const double coverage = mclamp(cell.coverage[service], 0, 1);
-        const double share = roundHalfUp(base * coverage * serviceShare);
+        const double share = roundHalfUp(base * coverage * serviceWeight);
         const bool isCovered = counts[service] > 0 && coverage > 0;
         rows.front().value -= share;
         rows.push_back(

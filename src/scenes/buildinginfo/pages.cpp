@@ -5,11 +5,10 @@
 #include "platform/display/display.h"
 #include "scenes/buildinginfo/figures.h"
 #include "scenes/shared/pieces.h"
+#include "scenes/shared/surroundings.h"
 #include "utils/helpers.h"
 #include "utils/ui/bars.h"
 #include "utils/ui/panels.h"
-
-#include <fmt/core.h>
 
 #include <cmath>
 
@@ -20,8 +19,6 @@ namespace {
 constexpr Box body{30, 0, InfoPages::pageSize.x - 60, InfoPages::pageSize.y};
 constexpr Box effectsBox{body.x, body.height - 42, body.width, 40};
 constexpr double swipeDistance = 40;
-/// The pollution factor at which the ecology bar is full.
-constexpr double fullEcology = 0.4;
 
 constexpr PerService<Colour> serviceColours{{Colour{0.25, 0.45, 0.95},
                                              {0.9, 0.25, 0.2},
@@ -29,10 +26,6 @@ constexpr PerService<Colour> serviceColours{{Colour{0.25, 0.45, 0.95},
                                              {0.85, 0.75, 0.15},
                                              {0.95, 0.55, 0.15},
                                              {0.65, 0.35, 0.85}}};
-
-std::string percentText(double share) {
-    return fmt::format("{}%", floorTo(roundHalfUp(share * 100)));
-}
 
 void drawStatistics(const ui::Kit& kit, Group& page, const City& city, const Building& tile,
                     bool hasBanner) {
@@ -53,35 +46,31 @@ void drawCoverage(const ui::Kit& kit, Group& page, const City& city, const Build
     constexpr double pitch = 58;
     constexpr double gap = 16;
     // Puts the label there, and gives the bar's options.
-    const auto labelled = [&](std::string label, double x, int line, double width, double share) {
+    const auto labelled = [&](std::string label, double x, int line, double width,
+                              const Gauge& gauge) {
         const double y = 12 + line * pitch;
         kit.addLabel(page, {x, y}, std::move(label), 15, _uiColour2,
                      {.width = width, .align = Align::Left});
-        return ui::BarOptions{.position = {x, y + 25},
-                              .size = {width, 22},
-                              .scale = share,
-                              .text = percentText(share)};
+        return ui::BarOptions{
+            .position = {x, y + 25}, .size = {width, 22}, .scale = gauge.share, .text = gauge.text};
     };
 
-    ui::newHappinessBar(kit, page,
-                        labelled(kit.translate("happiness"), body.x, 0, body.width,
-                                 mclamp(1 + tile.happinessFactor, 0.1, 1.5)));
+    ui::newHappinessBar(
+        kit, page,
+        labelled(kit.translate("happiness"), body.x, 0, body.width, happinessGauge(tile)));
 
-    ui::BarOptions ecology = labelled(kit.translate("ecology"), body.x, 1, body.width,
-                                      mclamp(std::abs(tile.pollutionFactor / fullEcology), 0, 1));
+    ui::BarOptions ecology =
+        labelled(kit.translate("ecology"), body.x, 1, body.width, ecologyGauge(tile));
     const bool isPolluted = tile.pollutionFactor < 0;
     ecology.color = serviceColours[isPolluted ? CityService::Fire : CityService::Health];
-    if (isPolluted && ecology.text != "0%")
-        ecology.text.insert(0, "-");
     ui::newCoverageBar(kit, page, ecology);
 
     const double width = (body.width - gap) / 2;
     int place = 0;
     for (const CityService service : coveringServices) {
-        const double coverage = city.tileStats(tile.gridX, tile.gridY).coverage[service];
         ui::BarOptions bar =
             labelled(kit.translate(toText(service)), body.x + place % 2 * (width + gap),
-                     2 + place / 2, width, mclamp(coverage, 0, 1));
+                     2 + place / 2, width, coverageGauge(city, tile, service));
         bar.color = serviceColours[service];
         ui::newCoverageBar(kit, page, bar);
         ++place;
@@ -106,8 +95,8 @@ void drawBonus(const ui::Kit& kit, Group& page, const std::vector<BonusRow>& row
             const double figureY = hasMessage ? y - 8 : y;
             kit.addLabel(page, {valueX, figureY}, comma_value(people, true), 15, colour,
                          {.width = room / 2, .align = Align::Left});
-            kit.addLabel(page, {valueX + room, figureY}, fmt::format("{}%", floorTo(row.percent)),
-                         15, colour, {.width = room / 2, .align = Align::Right});
+            kit.addLabel(page, {valueX + room, figureY}, percentText(row.percent), 15, colour,
+                         {.width = room / 2, .align = Align::Right});
         }
         kit.addLabel(page, {valueX, people != 0 ? y + 9 : y}, row.message, people != 0 ? 11 : 13,
                      people == 0 && row.lacksCoverage ? lackingColour : _uiColour2,

@@ -3,6 +3,7 @@
 #include "city/model/city.h"
 #include "core/gamestats.h"
 #include "scenes/buildinginfo/figures.h"
+#include "scenes/shared/counsel.h"
 #include "scenes/shared/kinds.h"
 #include "utils/language.h"
 
@@ -15,11 +16,11 @@ std::optional<InfoButton> chooseAction(const GameStats& stats, const BuildingSpe
         return InfoButton::FixIt;
     if (!problems.message && getProduct(spec))
         return InfoButton::ResourceTrading;
-    if (!problems.message && spec.name == "g13" && (spec.jobs > 0 || spec.yield > 0))
+    if (!problems.message && spec.name == stockExchangeId && (spec.jobs > 0 || spec.yield > 0))
         return InfoButton::GoldExchange;
     if (stats.buildingsHidden && !isIrreplaceable(spec.name))
         return InfoButton::Delete;
-    if (spec.name == "d0" || spec.name == "d00")
+    if (hasMiniGame(spec.name))
         return InfoButton::Play;
     return std::nullopt;
 }
@@ -38,6 +39,9 @@ Problems findProblems(const City& city, const Building& tile) {
             problems.fixit = fixit;
         }
     };
+    const auto noteShortage = [&](Resource resource) {
+        note(shortageIcon(resource), shortageText(language, resource), resource);
+    };
 
     if (spec.onRoad && !tile.isOnRoad)
         note("popupnoroad", language.translate("must be placed on road"));
@@ -45,8 +49,7 @@ Problems findProblems(const City& city, const Building& tile) {
         note("popupnoroad", language.translate("this building needs a road connection"));
 
     if (spec.needsPower && !tile.has.power)
-        note("popupnopower", language.translate("you do not have enough power to run your city"),
-             Resource::Power);
+        noteShortage(Resource::Power);
 
     // More water in the pipes would not help a building that stands in the wrong place.
     if (spec.nextToWater && !tile.has.water)
@@ -56,16 +59,12 @@ Problems findProblems(const City& city, const Building& tile) {
     else if (spec.onShore && !tile.isOnShore)
         note("popupnofreshwater", language.translate("must be placed on a shoreline"));
     else if (spec.needsWater && !tile.has.water)
-        note("popupnowater", language.translate("you do not have enough water to run your city"),
-             Resource::Water);
+        noteShortage(Resource::Water);
 
     if (spec.needsFood && !tile.has.food)
-        note("popupnofood", language.translate("you do not have enough food to run your city"),
-             Resource::Food);
+        noteShortage(Resource::Food);
     if (spec.needsTrash && !tile.has.trash)
-        note("popupnotrash",
-             language.translate("you do not have enough trash collection to run your city"),
-             Resource::Trash);
+        noteShortage(Resource::Trash);
     return problems;
 }
 

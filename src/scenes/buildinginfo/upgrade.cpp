@@ -1,6 +1,7 @@
 #include "scenes/buildinginfo/upgrade.h"
 
 #include "city/model/city.h"
+#include "city/model/supply.h"
 #include "core/gamestats.h"
 #include "scenes/shared/kinds.h"
 #include "utils/helpers.h"
@@ -31,7 +32,7 @@ double ratio(double dividend, double divisor) {
 
 /// A level's residents or jobs, with what the services and the surroundings make of them.
 double peoplePerLevel(double base, double live, int upgrade) {
-    return 0.2 * base * ratio(live, base * (1 + 0.2 * upgrade));
+    return 0.2 * base * ratio(live, upgradedFigure(base, upgrade));
 }
 
 double incomeGain(const City& city, const Building& tile, UpgradeStep step) {

@@ -3,6 +3,7 @@
 #include "city/model/prices.h"
 #include "core/constants.h"
 #include "core/record/record.h"
+#include "scenes/shared/kinds.h"
 
 #include <algorithm>
 #include <cmath>

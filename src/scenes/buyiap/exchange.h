@@ -2,15 +2,12 @@
 
 #include "scenes/citycontext.h"
 
-#include <string_view>
-
 namespace varnholt {
 
 class BuildingCounts;
 class Purse;
 struct Record;
 
-inline constexpr std::string_view stockExchangeId = "g13";
 /// From this level on a stock exchange opens the gold side, and raises the rate for gold.
 inline constexpr int stockExchangeLevel = 100;
 

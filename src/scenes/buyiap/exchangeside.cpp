@@ -4,6 +4,7 @@
 #include "core/gamestats.h"
 #include "scenes/shared/amountpicker.h"
 #include "scenes/shared/handover.h"
+#include "scenes/shared/kinds.h"
 #include "scenes/shared/pieces.h"
 #include "scenes/shared/thumbnail.h"
 #include "utils/helpers.h"

@@ -3,7 +3,7 @@
 #include "city/model/city.h"
 #include "core/catalogue.h"
 #include "core/goals.h"
-#include "core/text.h"
+#include "platform/services/utf8.h"
 #include "scenes/cityachievements/goalorder.h"
 #include "scenes/citycontext.h"
 #include "scenes/shared/buildingdetail.h"
@@ -174,8 +174,8 @@ void drawChallenge(CityContext& game, Group& screen, Group& row, double width,
                    const std::string& name, const ChallengeRecord& record) {
     const ui::Kit& kit = game.kit;
     const bool isEnglish = game.language.getLanguage() == "en";
-    const double room =
-        addGoal(kit, row, width, name, toLower(isEnglish ? record.message : record.translation));
+    const double room = addGoal(kit, row, width, name,
+                                utf8::lower(isEnglish ? record.message : record.translation));
     const double emblemX = width - emblemWidth / 2;
     if (record.complete) {
         kit.getImage(row, "yes1", {emblemX, 4}, Vec2{110, 110})->fill = gainColour;

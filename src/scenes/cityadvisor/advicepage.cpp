@@ -4,6 +4,7 @@
 #include "scenes/cityadvisor/pages.h"
 #include "scenes/citycontext.h"
 #include "scenes/shared/counsel.h"
+#include "scenes/shared/kinds.h"
 #include "scenes/shared/thumbnail.h"
 #include "utils/ui/button.h"
 #include "utils/ui/kit.h"
@@ -14,9 +15,6 @@ namespace varnholt {
 
 namespace {
 
-constexpr PerResource<const char*> producers{"u1", "u4", "f5", "u11"};
-constexpr PerResource<const char*> bubbles{"popupnopower", "popupnowater", "popupnofood",
-                                           "popupnotrash"};
 constexpr double pictureX = 75;
 constexpr double textX = 150;
 constexpr double fixItWidth = 150;
@@ -45,10 +43,8 @@ public:
         const BuildingSpec* spec = game.catalogue.getBuilding(id);
         if (!spec)
             return block.addGroup();
-        const ThumbnailFit fit{.width = 110, .height = height};
-        const double shown = spec->height * fit.scaleOf(*spec) * _yScaleOffset;
-        return addThumbnail(game, block, *spec,
-                            {.foot = {pictureX, shown / 2}, .fit = fit, .noEmitter = true});
+        return addCentredThumbnail(game, block, *spec, {pictureX, 0},
+                                   {.width = 110, .height = height});
     }
 
 private:
@@ -97,10 +93,10 @@ void drawAdvicePage(CityContext& game, Group& page, Box body,
     const auto supplies =
         blocks.add(0.25, supplyText(language, stats), isShort ? fixItWidth + 10 : 0);
     const auto producer =
-        blocks.addBuilding(*supplies, producers[isShort ? *shortage : Resource::Power]);
+        blocks.addBuilding(*supplies, typicalProducer(isShort ? *shortage : Resource::Power));
     if (isShort) {
         greyOut(*producer);
-        kit.getImage(*supplies, bubbles[*shortage], {pictureX, -14}, Vec2{60, 60});
+        kit.getImage(*supplies, shortageIcon(*shortage), {pictureX, -14}, Vec2{60, 60});
         ui::newButton(kit, *supplies,
                       {.position = {body.width - 16 - fixItWidth / 2, 0},
                        .size = {fixItWidth, 42},

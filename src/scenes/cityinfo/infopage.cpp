@@ -5,6 +5,7 @@
 #include "scenes/citycontext.h"
 #include "scenes/cityinfo/pages.h"
 #include "scenes/cityinfo/progress.h"
+#include "scenes/shared/kinds.h"
 #include "scenes/shared/pieces.h"
 #include "scenes/shared/thumbnail.h"
 #include "utils/helpers.h"
@@ -22,7 +23,6 @@ constexpr double margin = 16;
 constexpr double cardWidth = 270;
 constexpr double labelWidth = 200;
 constexpr int mostLines = 11;
-constexpr const char* foundersHall = "a1";
 
 void askForName(CityContext& game, Scope& owner, const Handle<Text>& shownName) {
     const auto rename = [&game, shownName](const std::string& name) {
@@ -45,7 +45,7 @@ void drawNameCard(CityContext& game, Group& page, Box box) {
     const ui::Kit& kit = game.kit;
     addWell(page, box);
     const Box field{box.x + 10, box.y + 10, box.width - 20, box.height - 150};
-    if (const BuildingSpec* hall = game.catalogue.getBuilding(foundersHall))
+    if (const BuildingSpec* hall = game.catalogue.getBuilding(foundersHallId))
         addStagedThumbnail(game, page, *hall, field,
                            {.width = field.width - 20, .height = field.height});
 

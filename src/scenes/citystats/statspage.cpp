@@ -77,8 +77,4 @@ std::string fullFigure(const ui::Kit& kit, double value) {
     return value > 0 ? withSeparators(value) : kit.translate("none");
 }
 
-std::string percentText(double wholePercent) {
-    return numberText(wholePercent) + "%";
-}
-
 }  // namespace varnholt

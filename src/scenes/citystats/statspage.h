@@ -53,6 +53,4 @@ ui::Column noteColumn(double weight);
 std::string shortFigure(const ui::Kit& kit, double value);
 std::string fullFigure(const ui::Kit& kit, double value);
 
-std::string percentText(double wholePercent);
-
 }  // namespace varnholt

@@ -17,6 +17,8 @@ namespace {
 
 constexpr double rowHeight = 500;
 constexpr double slotGap = 20;
+/// Free room before the first card and after the last.
+constexpr double leadIn = 10;
 /// Cards exist this far beyond both edges of the screen.
 constexpr double reach = 1000;
 /// A finger that moves further than this drags the picture out, or the row along.
@@ -72,12 +74,12 @@ void BuildingRow::setSlots(const std::vector<double>& widths) {
     scroller->content()->clear();
     scroller->scrollTo({});
 
-    double position = options.leadIn;
+    double position = leadIn;
     for (const double width : widths) {
         slots.push_back({position + (width + slotGap) / 2, width});
         position += width + slotGap;
     }
-    scroller->setContentSize({position + options.leadIn, rowHeight});
+    scroller->setContentSize({position + leadIn, rowHeight});
     updateVisibleItems();
 }
 

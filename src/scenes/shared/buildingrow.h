@@ -21,8 +21,6 @@ public:
     };
 
     struct Options {
-        /// Free room before the first card.
-        double leadIn = 10;
         bool hasChevrons = true;
         std::function<Card(Group& card, std::size_t index)> draw;
         std::function<void(std::size_t index)> onTap;

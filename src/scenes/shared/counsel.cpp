@@ -139,6 +139,15 @@ std::string adviseOnIncome(const Language& language, double multiplier) {
                               std::floor(multiplier * 100));
 }
 
+const char* shortageIcon(Resource resource) {
+    return PerResource<const char*>{"popupnopower", "popupnowater", "popupnofood",
+                                    "popupnotrash"}[resource];
+}
+
+std::string shortageText(const Language& language, Resource resource) {
+    return language.translate(supplyKeys[resource].tooLittle);
+}
+
 bool isShortOf(const GameStats& stats, Resource resource) {
     return available(stats, resource) < stats.required[resource];
 }

@@ -27,6 +27,9 @@ std::string happinessRating(const Language& language, double happiness);
 Counsel adviseOnMood(const Language& language, double happiness);
 std::string adviseOnIncome(const Language& language, double multiplier);
 
+/// The picture and the sentence for a resource that there is too little of.
+const char* shortageIcon(Resource resource);
+std::string shortageText(const Language& language, Resource resource);
 /// Less is produced and bought than the buildings need.
 bool isShortOf(const GameStats& stats, Resource resource);
 std::string adviseOnSupply(const Language& language, const GameStats& stats, Resource resource);

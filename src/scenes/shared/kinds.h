@@ -43,9 +43,21 @@ std::optional<Resource> getProduct(const BuildingSpec& spec);
 bool isBuildingUnlocked(const Record& record, const BuildingSpec& spec);
 /// A kind that a city may have once only, and the player has it: on the map or in the warehouse.
 bool isOwnedUnique(const City& city, std::string_view id);
+inline constexpr std::string_view foundersHallId = "a1";
+inline constexpr std::string_view stockExchangeId = "g13";
+
+/// The kind that stands for the makers of a resource, where a screen shows one.
+constexpr std::string_view typicalProducer(Resource resource) {
+    return PerResource<std::string_view>{"u1", "u4", "f5", "u11"}[resource];
+}
+
+constexpr bool hasMiniGame(std::string_view id) {
+    return id == "d0" || id == "d00";
+}
+
 /// The founders' hall cannot be built again, so it is neither sold nor deleted.
 constexpr bool isIrreplaceable(std::string_view id) {
-    return id == "a1";
+    return id == foundersHallId;
 }
 
 bool canAfford(const Purse& purse, BuildPrice price);

@@ -17,6 +17,10 @@ double ThumbnailFit::scaleOf(const BuildingSpec& spec) const {
     return std::min(own.value_or(width / spec.width), height / spec.height);
 }
 
+double ThumbnailFit::heightOf(const BuildingSpec& spec) const {
+    return spec.height * scaleOf(spec) * _yScaleOffset;
+}
+
 Handle<Group> addThumbnail(CityContext& game, Group& parent, const BuildingSpec& spec,
                            const ThumbnailOptions& options) {
     const auto thumbnail = parent.addGroup(options.foot);
@@ -28,14 +32,21 @@ Handle<Group> addThumbnail(CityContext& game, Group& parent, const BuildingSpec&
     return thumbnail;
 }
 
+Handle<Group> addCentredThumbnail(CityContext& game, Group& parent, const BuildingSpec& spec,
+                                  Vec2 centre, const ThumbnailFit& fit) {
+    return addThumbnail(
+        game, parent, spec,
+        {.foot = centre + Vec2{0, fit.heightOf(spec) / 2}, .fit = fit, .noEmitter = true});
+}
+
 Handle<Group> addStagedThumbnail(CityContext& game, Group& parent, const BuildingSpec& spec,
                                  Box field, const ThumbnailFit& fit, bool mirror) {
     constexpr Paint skyToMeadow = Paint::gradient({0.36, 0.47, 0.55}, {0.36, 0.47, 0.27});
     constexpr double margin = 8;
     parent.addRect(field.centre(), {field.width, field.height}, skyToMeadow, 10)
         ->setStroke(1, Colour::grey(0, 0.35));
-    const double height = spec.height * fit.scaleOf(spec) * _yScaleOffset;
-    const double footY = std::min(field.centre().y + height / 2, field.bottom() - margin);
+    const double footY =
+        std::min(field.centre().y + fit.heightOf(spec) / 2, field.bottom() - margin);
     return addThumbnail(game, parent, spec,
                         {.foot = {field.centre().x, footY}, .fit = fit, .mirror = mirror});
 }

@@ -20,6 +20,8 @@ struct ThumbnailFit {
     std::optional<double> twoTiles;
 
     double scaleOf(const BuildingSpec& spec) const;
+    /// On the screen, where it is squashed like the map.
+    double heightOf(const BuildingSpec& spec) const;
 };
 
 struct ThumbnailOptions {
@@ -34,7 +36,11 @@ struct ThumbnailOptions {
 Handle<Group> addThumbnail(CityContext& game, Group& parent, const BuildingSpec& spec,
                            const ThumbnailOptions& options);
 
-/// The same in the middle of a softly lit field, for the panels about one building.
+/// The same around `centre` and without smoke, for a place in a list.
+Handle<Group> addCentredThumbnail(CityContext& game, Group& parent, const BuildingSpec& spec,
+                                  Vec2 centre, const ThumbnailFit& fit);
+
+/// A building in the middle of a softly lit field, for the panels about one building.
 Handle<Group> addStagedThumbnail(CityContext& game, Group& parent, const BuildingSpec& spec,
                                  Box field, const ThumbnailFit& fit, bool mirror = false);
 

@@ -2,6 +2,7 @@
 
 #include "city/model/building.h"
 #include "city/model/income.h"
+#include "core/text.h"
 #include "platform/services/utf8.h"
 #include "utils/helpers.h"
 #include "utils/language.h"
@@ -29,6 +30,10 @@ std::string priceText(const Language& language, BuildPrice price) {
 
 std::string amountText(const Language& language, double amount, Resource resource) {
     return comma_value(amount) + " " + language.translate(toText(resource));
+}
+
+std::string percentText(double wholePercent) {
+    return numberText(wholePercent) + "%";
 }
 
 std::string sizeText(int side) {

@@ -32,6 +32,8 @@ std::string goldText(const Language& language, double amount);
 std::string priceText(const Language& language, BuildPrice price);
 /// "40 power".
 std::string amountText(const Language& language, double amount, Resource resource);
+/// "45%".
+std::string percentText(double wholePercent);
 /// "3 x 3".
 std::string sizeText(int side);
 

@@ -84,12 +84,8 @@ void NotificationCard::addReward(Reward reward) {
     const ui::Kit& kit = game.kit;
     Handle<Node> picture;
     if (reward == Reward::Building) {
-        const BuildingSpec& spec = *game.catalogue.getBuilding(row.building);
-        const ThumbnailFit fit{.width = 80, .height = height() - 20};
-        const double shownHeight = spec.height * fit.scaleOf(spec) * _yScaleOffset;
-        picture =
-            addThumbnail(game, *this, spec,
-                         {.foot = {pictureAt.x, shownHeight / 2}, .fit = fit, .noEmitter = true});
+        picture = addCentredThumbnail(game, *this, *game.catalogue.getBuilding(row.building),
+                                      pictureAt, {.width = 80, .height = height() - 20});
     } else {
         picture = kit.getImage(*this, reward == Reward::Money ? "money" : "gold", pictureAt,
                                Vec2{65, 65});

@@ -14,10 +14,10 @@ public:
 
     /// Replaces all rows, and goes back to the top.
     void setRows(std::size_t count, DrawRow draw);
-    /// Slides a row out and moves those below it up. `draw` is then asked by their new indices.
-    void removeRow(std::size_t index, Millis time);
     /// The same with a height of its own for each row.
     void setRows(const std::vector<double>& heights, DrawRow draw);
+    /// Slides a row out and moves those below it up. `draw` is then asked by their new indices.
+    void removeRow(std::size_t index, Millis time);
 
 private:
     void showRowsInView();

@@ -1,4 +1,5 @@
 #include "scenes/buyiap/exchange.h"
+#include "scenes/shared/kinds.h"
 #include "support/smallcity.h"
 #include "utils/warehouse.h"
 

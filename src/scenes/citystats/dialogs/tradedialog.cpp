@@ -4,6 +4,7 @@
 #include "core/gamestats.h"
 #include "core/record/recordstore.h"
 #include "scenes/shared/amountpicker.h"
+#include "scenes/shared/kinds.h"
 #include "scenes/shared/pieces.h"
 #include "scenes/shared/thumbnail.h"
 #include "utils/helpers.h"
@@ -13,8 +14,6 @@
 namespace varnholt {
 
 namespace {
-
-constexpr PerResource<const char*> typicalProducers{"u1", "u4", "f5", "u11"};
 
 // One half of the dialog, around its own middle: goods at the left, money at the right.
 constexpr double halfWidth = 420;
@@ -147,13 +146,9 @@ void openTradeDialog(const StatsPage& page, const TradeRow& trade, Action onTrad
 }
 
 void addProducerPicture(CityContext& game, Group& parent, Resource resource, const Box& box) {
-    const BuildingSpec* spec = game.catalogue.getBuilding(typicalProducers[resource]);
-    if (!spec)
-        return;
-    const ThumbnailFit fit{.width = box.width, .height = box.height / _yScaleOffset};
-    const double height = spec->height * fit.scaleOf(*spec) * _yScaleOffset;
-    addThumbnail(game, parent, *spec,
-                 {.foot = box.centre() + Vec2{0, height / 2}, .fit = fit, .noEmitter = true});
+    if (const BuildingSpec* spec = game.catalogue.getBuilding(typicalProducer(resource)))
+        addCentredThumbnail(game, parent, *spec, box.centre(),
+                            {.width = box.width, .height = box.height / _yScaleOffset});
 }
 
 }  // namespace varnholt

@@ -4,6 +4,7 @@
 #include "scenes/citystats/tallies/overview.h"
 #include "scenes/citystats/zones.h"
 #include "scenes/shared/pieces.h"
+#include "scenes/shared/wording.h"
 #include "utils/ui/bars.h"
 #include "utils/ui/charts/piechart.h"
 #include "utils/ui/look.h"

@@ -2,6 +2,7 @@
 #include "scenes/citystats/tabs/tabs.h"
 #include "scenes/shared/amountpicker.h"
 #include "scenes/shared/pieces.h"
+#include "scenes/shared/wording.h"
 
 namespace varnholt {
 

@@ -2,6 +2,7 @@
 #include "core/numbers.h"
 #include "scenes/citystats/tabs/tabs.h"
 #include "scenes/citystats/tallies/land.h"
+#include "scenes/shared/wording.h"
 #include "utils/ui/charts/piechart.h"
 
 namespace varnholt {

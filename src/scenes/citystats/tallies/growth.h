@@ -1,15 +1,11 @@
 #pragma once
 
 #include "city/model/building.h"
+#include "city/model/supply.h"
 
 #include <cmath>
 
 namespace varnholt {
-
-/// Residents, jobs or yield at an upgrade level, before services and surroundings.
-constexpr double upgradedFigure(double figure, int upgrade) {
-    return figure * (1 + 0.2 * upgrade);
-}
 
 /// Residents or jobs of working buildings: as they are built, and with what services and
 /// surroundings add or take. Both sums count whole people.

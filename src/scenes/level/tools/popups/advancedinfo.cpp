@@ -3,9 +3,9 @@
 #include "city/model/city.h"
 #include "city/view/cityview.h"
 #include "core/numbers.h"
-#include "core/text.h"
 #include "scenes/level/levelcontext.h"
 #include "scenes/level/tools/popups/outline.h"
+#include "scenes/shared/surroundings.h"
 #include "utils/ui/bars.h"
 
 namespace varnholt {
@@ -15,16 +15,14 @@ namespace {
 constexpr Vec2 barSize{80, 13};
 constexpr double rowHeight = 15;
 constexpr double columnGap = 4;
-/// The `pollutionFactor` that fills its bar.
-constexpr double fullPollution = 0.4;
 
 /// Rows count upwards from the panel's origin.
-ui::BarOptions barAt(bool isLeft, int row, double share) {
+ui::BarOptions barAt(bool isLeft, int row, const Gauge& gauge) {
     return {
         .position = {isLeft ? -barSize.x - columnGap / 2 : columnGap / 2, -(row + 0.5) * rowHeight},
         .size = barSize,
-        .scale = share,
-        .text = numberText(roundHalfUp(share * 100)) + "%",
+        .scale = gauge.share,
+        .text = gauge.text,
         .fontSize = 10,
         .time = 250ms,
         .strokeWidth = 0,
@@ -36,20 +34,16 @@ ui::BarOptions barAt(bool isLeft, int row, double share) {
 void addCoveragePanel(LevelContext& level, Group& panel, const Building& tile) {
     const ui::Kit& kit = level.kit;
     int row = static_cast<int>(coveringServices.size()) - 1;
-    ui::newHappinessBar(kit, panel, barAt(true, row, mclamp(1 + tile.happinessFactor, 0.1, 1.5)));
+    ui::newHappinessBar(kit, panel, barAt(true, row, happinessGauge(tile)));
 
     const bool isFoul = tile.pollutionFactor < 0;
-    ui::BarOptions air =
-        barAt(true, row - 1, std::min(std::abs(tile.pollutionFactor) / fullPollution, 1.0));
-    if (isFoul && air.text != "0%")
-        air.text.insert(0, "-");
+    ui::BarOptions air = barAt(true, row - 1, ecologyGauge(tile));
     air.gradient = isFoul ? Paint::gradient({0.1, 0, 0}, {0.5, 0, 0}, Paint::Direction::Right)
                           : Paint::gradient({0, 0.1, 0}, {0, 0.4, 0}, Paint::Direction::Right);
     ui::newCoverageBar(kit, panel, air);
 
-    const TileStats& cell = level.city.tileStats(tile.gridX, tile.gridY);
     for (const CityService service : coveringServices) {
-        ui::BarOptions bar = barAt(false, row--, mclamp(cell.coverage[service], 0, 1));
+        ui::BarOptions bar = barAt(false, row--, coverageGauge(level.city, tile, service));
         // The military's own colour is too like the police's for bars that stand together.
         bar.color =
             service == CityService::Military ? Colour{0.5, 0.35, 0.8} : serviceColour(service);

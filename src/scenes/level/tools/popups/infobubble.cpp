@@ -125,7 +125,7 @@ void InfoBubble::addButtons(const Box& plaque) {
             openOverlay(level, request::BuildingInfo{anchor.x, anchor.y});
         });
 
-    if (const BuildingId id = tile().building; id == "d0" || id == "d00")
+    if (const BuildingId id = tile().building; hasMiniGame(id.name()))
         addButton(Icon::Play, {-reach, below},
                   [this, id] { bench.events.launchMiniGame.emit(id.name()); });
     else
