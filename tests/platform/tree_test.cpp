@@ -90,6 +90,9 @@ TEST(Text, WrapsShrinksAndIsNeverMarkup) {
     EXPECT_DOUBLE_EQ(wrapped->height, 2 * plain->height);
     EXPECT_NEAR(make(words, {.maxWidth = 200})->width, 195, 5);
     EXPECT_LE(make("Donaudampfschifffahrt", {.wrapWidth = 100})->linesBox().width, 100);
+    // Korean is broken between its words, though another syllable would fit on the line.
+    const double word = make("가나다", {})->width;
+    EXPECT_NEAR(make("가나다 가나다", {.wrapWidth = 1.8 * word})->linesBox().width, word, word / 5);
     EXPECT_GT(make("<b>x</b>", {})->width, 3 * make("x", {})->width);
     EXPECT_GT(make("\xff\xfe", {})->width, 0);
 }

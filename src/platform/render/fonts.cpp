@@ -19,6 +19,20 @@ PangoAlignment alignmentOf(Align align) {
                                    : PANGO_ALIGN_CENTER;
 }
 
+/// Korean may be broken after any syllable, but reads far better when its words stay whole.
+void keepKoreanWordsWhole(PangoAttrList* attributes, std::string_view text) {
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
+        if (g_unichar_get_script(g_utf8_get_char(&text[start])) == G_UNICODE_SCRIPT_HANGUL) {
+            PangoAttribute* whole = pango_attr_allow_breaks_new(FALSE);
+            whole->start_index = static_cast<guint>(start);
+            whole->end_index = static_cast<guint>(end);
+            pango_attr_list_insert(attributes, whole);
+        }
+        start = end + 1;
+    }
+}
+
 }  // namespace
 
 Fonts::Fonts(const Files& files)
@@ -105,6 +119,8 @@ void TextLayout::layOut(const TextStyle& style, double size) {
         wider->end_index = at + 1;
         pango_attr_list_insert(attributes, wider);
     }
+    if (style.wrapWidth > 0 && pango_layout_get_wrap(layout) == PANGO_WRAP_WORD)
+        keepKoreanWordsWhole(attributes, text);
     pango_layout_set_attributes(layout, attributes);
     pango_attr_list_unref(attributes);
 

@@ -17,8 +17,6 @@
 #include "utils/ui/panels.h"
 #include "utils/ui/textentry.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 
 namespace varnholt {
@@ -190,7 +188,7 @@ void AddBuilding::rebuildList() {
 
     if (!isTutorial) {
         title->setText(menuTitle());
-        count->setText(fmt::format("{} {}", entries.size(), kit.translate("buildings")));
+        count->setText(kit.translate("<> buildings", entries.size()));
     }
     toast.remove();
     if (entries.empty())

@@ -1,5 +1,6 @@
 #include "scenes/buildinginfo/figures.h"
 
+#include "scenes/shared/wording.h"
 #include "city/model/city.h"
 #include "city/model/income.h"
 #include "city/model/supply.h"
@@ -54,7 +55,7 @@ std::string ecologyMessage(const Language& language, const TileStats& cell) {
         message =
             language.translate("buildings boosting ecology: <>", cell.ecologyFromBuildingsCount);
     if (cell.ecologyFromNonBuildingsCount > 0)
-        message += (message.empty() ? "" : ".  ") +
+        message += (message.empty() ? "" : fullStop(language)) +
                    language.translate("other factors boosting ecology: <>",
                                       cell.ecologyFromNonBuildingsCount);
     return message;

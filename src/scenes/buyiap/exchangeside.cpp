@@ -1,5 +1,6 @@
 #include "scenes/buyiap/exchangeside.h"
 
+#include "scenes/shared/wording.h"
 #include "city/model/city.h"
 #include "core/gamestats.h"
 #include "scenes/shared/amountpicker.h"
@@ -61,10 +62,10 @@ void ExchangeSide::addHeadlines() {
                  22, _uiColour1, {.width = sideWidth});
     const std::string offer =
         forMoney
-            ? kit.translate("you can exchange your gold for money") + ".  " +
+            ? kit.translate("you can exchange your gold for money") + fullStop(kit.language) +
                   kit.translate("you have <> <>", comma_value(static_cast<double>(stats.getGold())),
                                 kit.translate("gold"))
-            : kit.translate("you can exchange your money for gold") + ".  " +
+            : kit.translate("you can exchange your money for gold") + fullStop(kit.language) +
                   kit.translate("you have <> <>", moneyText(static_cast<double>(stats.getMoney())),
                                 "");
     kit.addLabel(*this, {0, -156}, offer, 15, _uiColour2, {.width = sideWidth});

@@ -1,4 +1,5 @@
 #include "core/catalogue.h"
+#include "scenes/shared/wording.h"
 #include "core/gamestats.h"
 #include "core/text.h"
 #include "scenes/cityadvisor/pages.h"
@@ -58,7 +59,7 @@ private:
 
 std::string employmentText(const Language& language, const GameStats& stats) {
     const bool hasSpareJobs = stats.commercial + stats.industrial > stats.residential;
-    return adviseOnEmployment(language, stats).joined(hasSpareJobs ? "\n" : ".  ");
+    return adviseOnEmployment(language, stats).joined(hasSpareJobs ? "\n" : fullStop(language));
 }
 
 std::string supplyText(const Language& language, const GameStats& stats) {
@@ -72,8 +73,8 @@ std::string supplyText(const Language& language, const GameStats& stats) {
 std::string happinessText(const Language& language, const GameStats& stats) {
     const double happiness = std::min(stats.rt_Happiness, 1.5);
     const Counsel mood = adviseOnMood(language, happiness);
-    return happinessRating(language, happiness) + (mood.remedy.empty() ? "\n" : ". ") +
-           mood.joined(".  ");
+    return happinessRating(language, happiness) + (mood.remedy.empty() ? "\n" : fullStop(language, 1)) +
+           mood.joined(fullStop(language));
 }
 
 }  // namespace

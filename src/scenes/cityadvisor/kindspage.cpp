@@ -51,7 +51,7 @@ struct KindColumn {
         const Vec2 pill{box.centre().x, box.bottom() + footerHeight / 2};
         parent.addRect(pill, {190, 26}, Colour::grey(0.2), 13);
         kit.addLabel(parent, pill,
-                     count > 0 ? comma_value(count) + " " + kit.translate("buildings")
+                     count > 0 ? kit.translate("<> buildings", comma_value(count))
                                : kit.translate("none"),
                      14, _uiColour6, {.width = 170});
     }

@@ -65,8 +65,8 @@ Facts describeStock(const Record& record, const Catalogue& catalogue, const Lang
     return {{language.translate("warehouse capacity"),
              language.translate("<> of <> spaces", capacity, _maxWarehouseSpace)},
             {language.translate("warehouse value"),
-             value > 0 ? fmt::format("{} - {} {}", moneyText(value), comma_value(count),
-                                     language.translate("buildings"))
+             value > 0 ? fmt::format("{} - {}", moneyText(value),
+                                     language.translate("<> buildings", comma_value(count)))
                        : none},
             {language.translate("warehouse usage"),
              value > 0 ? language.translate("<> of <> spaces", record.warehouse.size(), capacity)

@@ -40,6 +40,10 @@ std::string sizeText(int side) {
     return fmt::format("{0} x {0}", side);
 }
 
+std::string fullStop(const Language& language, std::size_t blanks) {
+    return language.getLanguage() == "ja" ? "。" : "." + std::string(blanks, ' ');
+}
+
 void addIncomeFacts(Facts& facts, const Language& language, double full, double period) {
     facts.push_back({language.translate("income"),
                      fmt::format("{} {} {}", moneyText(full), language.translate("every"),

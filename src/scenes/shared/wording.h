@@ -36,6 +36,9 @@ std::string amountText(const Language& language, double amount, Resource resourc
 std::string percentText(double wholePercent);
 /// "3 x 3".
 std::string sizeText(int side);
+/// What stands between two sentences: a full stop and `blanks` blanks. The Japanese one carries its
+/// own space.
+std::string fullStop(const Language& language, std::size_t blanks = 2);
 
 /// "income" and "stores (when offline)" of a building that yields `full` money a period.
 void addIncomeFacts(Facts& facts, const Language& language, double full, double period);

@@ -1,5 +1,6 @@
 #include "scenes/citystats/tallies/overview.h"
 
+#include "scenes/shared/wording.h"
 #include "core/gamestats.h"
 #include "core/numbers.h"
 #include "scenes/shared/counsel.h"
@@ -9,18 +10,18 @@
 namespace varnholt {
 
 std::string populationAdvice(const Language& language, const GameStats& stats) {
-    return adviseOnEmployment(language, stats).joined(".  ");
+    return adviseOnEmployment(language, stats).joined(fullStop(language));
 }
 
 std::string happinessAdvice(const Language& language, const GameStats& stats) {
     const double happiness = mclamp(stats.rt_Happiness, 0.5, 1.5);
-    return happinessRating(language, happiness) + ".  " +
-           adviseOnMood(language, happiness).joined(". ") + ".   " +
+    return happinessRating(language, happiness) + fullStop(language) +
+           adviseOnMood(language, happiness).joined(fullStop(language, 1)) + fullStop(language, 3) +
            adviseOnIncome(language, stats.incomeMulitplier);
 }
 
 std::string ecologyAdvice(const Language& language, const GameStats& stats) {
-    return adviseOnEcology(language, stats).joined(".  ");
+    return adviseOnEcology(language, stats).joined(fullStop(language));
 }
 
 Usage resourceUsage(const GameStats& stats, Resource resource) {

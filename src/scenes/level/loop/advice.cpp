@@ -1,5 +1,6 @@
 #include "scenes/level/loop/advice.h"
 
+#include "scenes/shared/wording.h"
 #include "core/gamestats.h"
 #include "core/numbers.h"
 #include "core/textkey.h"
@@ -105,10 +106,11 @@ Advice getHappinessReport(const GameStats& stats, const Language& language) {
     if (happiness <= 0.6)
         return {language.translate("city happiness is critically low"), HappinessIcon{}};
 
+    const std::string stop = fullStop(language, 1);
     const std::string verdict =
         happiness > 0.95  ? language.translate("well done!") + " "
-        : happiness > 0.8 ? language.translate("you need to increase happiness") + ". "
-                          : language.translate("you really need to increase happiness") + ". ";
+        : happiness > 0.8 ? language.translate("you need to increase happiness") + stop
+                          : language.translate("you really need to increase happiness") + stop;
     return {verdict + language.translate("city happiness is <>%", roundHalfUp(happiness * 100)),
             HappinessIcon{}};
 }
