@@ -165,7 +165,10 @@ void CityLeaderboard::showAnswer(const Cities& cities) {
     }
     const int rank = findRank(*cities, stats.deviceID);
     stats.myRank = rank;
-    rankLine->setText(rank <= rankedCities ? kit.translate("your rank: <>", rank_value(rank))
+    // The ordinal endings are English; the other languages add their own to the number.
+    const std::string place =
+        kit.language.getLanguage() == "en" ? rank_value(rank) : std::to_string(rank);
+    rankLine->setText(rank <= rankedCities ? kit.translate("your rank: <>", place)
                                            : kit.translate("you are outside the top 500"));
 }
 
