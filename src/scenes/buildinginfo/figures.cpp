@@ -1,6 +1,5 @@
 #include "scenes/buildinginfo/figures.h"
 
-#include "scenes/shared/wording.h"
 #include "city/model/city.h"
 #include "city/model/income.h"
 #include "city/model/supply.h"
@@ -8,6 +7,7 @@
 #include "core/gamestats.h"
 #include "core/numbers.h"
 #include "scenes/shared/kinds.h"
+#include "scenes/shared/wording.h"
 #include "utils/helpers.h"
 #include "utils/language.h"
 

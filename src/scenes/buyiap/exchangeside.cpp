@@ -1,6 +1,5 @@
 #include "scenes/buyiap/exchangeside.h"
 
-#include "scenes/shared/wording.h"
 #include "city/model/city.h"
 #include "core/gamestats.h"
 #include "scenes/shared/amountpicker.h"
@@ -8,6 +7,7 @@
 #include "scenes/shared/kinds.h"
 #include "scenes/shared/pieces.h"
 #include "scenes/shared/thumbnail.h"
+#include "scenes/shared/wording.h"
 #include "utils/helpers.h"
 #include "utils/ui/dialog.h"
 

@@ -1,5 +1,4 @@
 #include "core/catalogue.h"
-#include "scenes/shared/wording.h"
 #include "core/gamestats.h"
 #include "core/text.h"
 #include "scenes/cityadvisor/pages.h"
@@ -7,6 +6,7 @@
 #include "scenes/shared/counsel.h"
 #include "scenes/shared/kinds.h"
 #include "scenes/shared/thumbnail.h"
+#include "scenes/shared/wording.h"
 #include "utils/ui/button.h"
 #include "utils/ui/kit.h"
 
@@ -73,8 +73,8 @@ std::string supplyText(const Language& language, const GameStats& stats) {
 std::string happinessText(const Language& language, const GameStats& stats) {
     const double happiness = std::min(stats.rt_Happiness, 1.5);
     const Counsel mood = adviseOnMood(language, happiness);
-    return happinessRating(language, happiness) + (mood.remedy.empty() ? "\n" : fullStop(language, 1)) +
-           mood.joined(fullStop(language));
+    return happinessRating(language, happiness) +
+           (mood.remedy.empty() ? "\n" : fullStop(language, 1)) + mood.joined(fullStop(language));
 }
 
 }  // namespace

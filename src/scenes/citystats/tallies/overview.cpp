@@ -1,9 +1,9 @@
 #include "scenes/citystats/tallies/overview.h"
 
-#include "scenes/shared/wording.h"
 #include "core/gamestats.h"
 #include "core/numbers.h"
 #include "scenes/shared/counsel.h"
+#include "scenes/shared/wording.h"
 
 #include <algorithm>
 

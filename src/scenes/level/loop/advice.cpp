@@ -1,9 +1,9 @@
 #include "scenes/level/loop/advice.h"
 
-#include "scenes/shared/wording.h"
 #include "core/gamestats.h"
 #include "core/numbers.h"
 #include "core/textkey.h"
+#include "scenes/shared/wording.h"
 #include "utils/language.h"
 
 #include <cmath>

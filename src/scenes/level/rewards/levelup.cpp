@@ -44,7 +44,8 @@ public:
                         kit.translate("as a reward you've gained $<>",
                                       comma_value(static_cast<double>(reward.money))),
                         reward.gold, kit.translate("gold"));
-        level.gameStats.logMessage(levelText + fullStop(kit.language, 1) + rewardText, level.services.clock);
+        level.gameStats.logMessage(levelText + fullStop(kit.language, 1) + rewardText,
+                                   level.services.clock);
 
         // Without a row of buildings the rest moves down into the middle.
         const double titleY = unlocked.empty() ? -40 : -160;
