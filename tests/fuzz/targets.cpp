@@ -176,7 +176,7 @@ void fuzzAnswers(std::string_view bytes) {
     }
     if (const auto row = readAccountCity(answer, Provider::Google))
         showFigure(stored.language, row->residential);
-    for (const RatingRow& row : readRatings(answer))
+    for (const RatingRow& row : readRatings(answer).value_or(Ratings{}))
         showFigure(stored.language, row.number);
     if (const auto time = parseNumber(bytes))
         stored.services.clock.format("%c", floorTo<std::int64_t>(*time));
