@@ -165,6 +165,15 @@ TEST(Buildings, AMoveTakesItsClocksAndItsBoundsAlong) {
     EXPECT_TRUE(game.tile(30, 30) == emptyTile(30, 30));
 
     EXPECT_EQ(game.put(100, 100, "r3").contentBounds(), (Box{-150, -225, 300, 250}));
+
+    // The shore is the new site's: a move there works at once, and a move away does not.
+    game.draw({"~"}, {40, 40});
+    game.put(60, 60, "c50");
+    moveBuildingFrom(game.city, 41, 41, 60, 60);
+    EXPECT_TRUE(game.tile(41, 41).isOnShore);
+    EXPECT_EQ(game.tile(41, 41).warning(), Warning::None);
+    moveBuildingFrom(game.city, 60, 60, 41, 41);
+    EXPECT_EQ(game.tile(60, 60).warning(), Warning::FreshWater);
 }
 
 }  // namespace
