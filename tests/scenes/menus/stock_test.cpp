@@ -23,7 +23,7 @@ struct Stock : testing::Test, MenuCity {
 };
 
 TEST_F(Stock, ListsKindsThenRoomThenTheSlotForSale) {
-    using enum Piece;
+    using enum StockSlot::Piece;
     EXPECT_EQ(pieces({}), (std::vector{Building, Building, Empty, Empty, Unlock}));
     EXPECT_EQ(pieces(BuildingType::Community),
               (std::vector{Building, Empty, Empty, Empty, Unlock}));
