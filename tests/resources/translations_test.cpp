@@ -1,5 +1,7 @@
 #include "core/json.h"
+#include "core/text.h"
 #include "platform/services/files.h"
+#include "platform/services/utf8.h"
 #include "support/folders.h"
 #include "textkeys.h"
 #include "utils/language.h"
@@ -15,6 +17,12 @@ int countMarkers(std::string_view text) {
     for (auto at = text.find("<>"); at != text.npos; at = text.find("<>", at + 1))
         ++count;
     return count;
+}
+
+/// `translate` changes the case of A to Z only, so every other letter must be written as shown.
+bool isInItsFinalCase(std::string_view key, std::string_view text) {
+    return key == toUpper(key) ? utf8::upper(text) == toUpper(text)
+                               : utf8::lower(text) == toLower(text);
 }
 
 TEST(Translations, KeysAreFoundHoweverTheCodeWritesThem) {
@@ -42,6 +50,9 @@ TEST(Translations, EveryLanguageHasExactlyTheKeysInUse) {
                 ADD_FAILURE() << code << " lacks " << Json(key).dump();
             else if (countMarkers(text) != countMarkers(key))
                 ADD_FAILURE() << code << " has other markers than " << Json(key).dump();
+            else if (!isInItsFinalCase(key, text))
+                ADD_FAILURE() << code << " shows another case than it writes for "
+                              << Json(key).dump();
         }
         for (const auto& entry : table.items())
             if (!keys.contains(entry.key()))
