@@ -3,6 +3,9 @@
 #include "support/corerig.h"
 
 #include <gmock/gmock.h>
+#include <httplib.h>
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
 
 namespace varnholt {
 namespace {
@@ -45,6 +48,37 @@ struct Player : test::CoreRig {
         return answer;
     }
 };
+
+/// A key and a certificate for 127.0.0.1 that signs itself, in one PEM file.
+void writeOwnCertificate(const std::filesystem::path& file) {
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
+        EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"), EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+    X509* made = certificate.get();
+    X509_set_version(made, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(made), 1);
+    X509_gmtime_adj(X509_getm_notBefore(made), -60);
+    X509_gmtime_adj(X509_getm_notAfter(made), 3600);
+    X509_set_pubkey(made, key.get());
+    X509_NAME* name = X509_get_subject_name(made);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_set_issuer_name(made, name);
+    X509V3_CTX context;
+    X509V3_set_ctx_nodb(&context);
+    X509V3_set_ctx(&context, made, made, nullptr, nullptr, 0);
+    for (const auto& [nid, value] : {std::pair{NID_subject_alt_name, "IP:127.0.0.1"},
+                                     {NID_basic_constraints, "critical,CA:TRUE"}}) {
+        X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, nid, value);
+        X509_add_ext(made, extension, -1);
+        X509_EXTENSION_free(extension);
+    }
+    X509_sign(made, key.get(), EVP_sha256());
+    const std::unique_ptr<BIO, decltype(&BIO_free)> out(BIO_new_file(file.c_str(), "w"), BIO_free);
+    ASSERT_TRUE(
+        out && PEM_write_bio_X509(out.get(), made) &&
+        PEM_write_bio_PrivateKey(out.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr));
+}
 
 std::vector<std::string> idsOf(const std::optional<Rows>& rows) {
     std::vector<std::string> ids;
@@ -248,6 +282,29 @@ TEST_F(ServerTest, RefusesBadRequestsAndChangesNothing) {
             << row.target << " " << left(row.body.value_or(""), 200);
     }
     EXPECT_EQ(content(), before);
+}
+
+TEST_F(ServerTest, SpeaksOnlyTlsWithACertificate) {
+    ann.upload();
+    const auto pem = folder.path() / "own.pem";
+    writeOwnCertificate(pem);
+    host.emplace(server::Options{.database = file, .certificate = pem});
+    ASSERT_THAT(host->url(), testing::StartsWith("https://127.0.0.1:"));
+    const int port = std::stoi(split(host->url(), ":").back());
+    const httplib::Headers headers{{"device", "ann"}, {"hash", md5Hex("ann")}};
+    const std::string board = "/veverirudede2/php/getleaderboard.php?sort=kq";
+
+    httplib::SSLClient trusting("127.0.0.1", port);
+    trusting.set_ca_cert_path(pem.c_str());
+    trusting.enable_server_certificate_verification(true);
+    const auto answer = trusting.Get(board, headers);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200);
+    EXPECT_THAT(answer->body, testing::HasSubstr(R"("deviceid":"ann")"));
+
+    EXPECT_FALSE(httplib::Client("127.0.0.1", port).Get(board, headers));
+    // The game trusts only what the system does.
+    EXPECT_TRUE(ann.send({.url = host->url() + board}).isError);
 }
 
 TEST_F(ServerTest, DoesNotStartWithWhatItCannotUse) {
