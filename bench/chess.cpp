@@ -25,6 +25,9 @@ BENCHMARK_CAPTURE(chessReply, melee,
 BENCHMARK_CAPTURE(chessReply, promotions,
                   "r2q1rk1/pP1p2pp/Q4n2/bbp1p3/Np6/1B3NBn/pPPP1PPP/R3K2R b KQ - 0 20")
     ->Unit(benchmark::kMillisecond);
+// The slowest reply of 300 seeded random games: Black has queened twice against a wandering king.
+BENCHMARK_CAPTURE(chessReply, queens, "1nb1kbnr/rpp1pppp/7P/8/8/B2KPP2/3P2P1/3q1Bq1 b k - 0 12")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(chessReply, ending, "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 b - - 0 40")
     ->Unit(benchmark::kMillisecond);
 

@@ -21,6 +21,7 @@ TEST(MiniGames, TheCityComesBackHoweverSoonTheGameEnds) {
     driver.run("start flat");
     LevelContext& level = driver.level();
     const Group& world = *level.cityView.layers.masterDisplayGroup;
+    const Group& popups = *level.layers.popupDisplayGroup;
 
     for (const Millis played : {200ms, 1000ms}) {
         level.gameStats.raining = true;
@@ -30,10 +31,12 @@ TEST(MiniGames, TheCityComesBackHoweverSoonTheGameEnds) {
         EXPECT_EQ(level.scenes.activeScene(), "minigame.chess");
         EXPECT_FALSE(level.gameStats.raining);
         EXPECT_EQ(world.alpha, played < 500ms ? 1 : 0);
+        EXPECT_EQ(popups.alpha, world.alpha);
 
         level.scenes.hideOverlay(result::EndMiniGame{});
         driver.wait(1s);
         EXPECT_EQ(world.alpha, 1);
+        EXPECT_EQ(popups.alpha, 1);
         EXPECT_EQ(level.layers.uiDisplayGroup->alpha, 1);
         EXPECT_EQ(level.layers.screenCaptureDisplayGroup->numChildren(), 0U);
     }

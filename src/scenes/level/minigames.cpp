@@ -21,10 +21,11 @@ namespace {
 constexpr Millis coverTime = 500ms;
 constexpr Millis uncoverTime = 150ms;
 
-/// What need not be drawn while the still covers it.
-std::array<Handle<Group>, 3> coveredLayers(const LevelContext& level) {
+/// What need not be drawn while the still covers it. The pop-ups' layer lies above the still, and
+/// the fireworks of a reward would go on through the game's half-transparent frame.
+std::array<Handle<Group>, 4> coveredLayers(const LevelContext& level) {
     return {level.cityView.layers.masterDisplayGroup, level.layers.uiDisplayGroup,
-            level.layers.weatherDisplayGroup};
+            level.layers.weatherDisplayGroup, level.layers.popupDisplayGroup};
 }
 
 void coverCity(LevelContext& level) {

@@ -1,6 +1,7 @@
 #include "minigame/match3/rules/deal.h"
 #include "table.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -299,8 +300,10 @@ void playSeededGames(int count) {
         table.time.advance();
         EXPECT_EQ(table.time.timerCount(), 0U);
     }
-    for (const auto& [ending, games] : endings)
+    for (const auto& [ending, games] : endings) {
         testing::Test::RecordProperty(ending, games);
+        fmt::print("{:4} x {}\n", games, ending);
+    }
 }
 
 TEST(Match3Round, SeededGamesEndCleanly) {
