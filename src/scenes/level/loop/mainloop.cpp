@@ -190,6 +190,9 @@ void MainLoop::checkForRain() {
     if (level.services.random.between(1, 10) == 5 && isSkyShown && !gameStats.firstLoad &&
         gameStats.weather)
         level.ambientLife.startRain();
+    else if (!gameStats.raining)
+        // What a shower left in the sky goes with the next dry check.
+        level.layers.weatherDisplayGroup->to({.time = 150ms, .alpha = 0});
 }
 
 }  // namespace varnholt
