@@ -1,4 +1,5 @@
 #include "core/constants.h"
+#include "core/record/recordkeys.h"
 #include "core/record/recordstore.h"
 #include "support/corerig.h"
 #include "support/loopbackserver.h"
@@ -164,6 +165,22 @@ TEST(RecordStore, SavingRoundsAndTidies) {
     for (const auto& entry : expected.items())
         EXPECT_EQ(saved[entry.key()], entry.value()) << entry.key();
     EXPECT_EQ(stats.residential, 0);
+}
+
+TEST(RecordStore, KeysThatAreNotGivenLeaveTheGoalsAsTheyAre) {
+    Start run;
+    GameStats& stats = run.gameStats;
+    // A star that waits to be paid, with the text that the screen shows for it.
+    stats.achievements["b"] = {.star = 3, .message = "build 5 homes", .active = true};
+    readKeys(stats, parseJson(R"({"cityName": "oakford"})"), run.goals);
+    EXPECT_EQ(stats.cityName, "oakford");
+    EXPECT_TRUE(stats.achievements["b"].active);
+    EXPECT_EQ(stats.achievements["b"].message, "build 5 homes");
+    EXPECT_EQ(stats.achievements.size(), 4u);
+
+    readKeys(stats, parseJson(R"({"achievements": "1"})"), run.goals);
+    EXPECT_EQ(stats.achievements["b"].star, 0);
+    EXPECT_FALSE(stats.achievements["b"].active);
 }
 
 TEST(RecordStore, TakesTheServersCopyOnlyWhenItIsFurtherOn) {

@@ -157,11 +157,17 @@ Key goalDigits(const char* name, std::vector<Name> names, Goals Record::*goals) 
                 return digits;
             },
             [=](Record& record, const Json& value) {
-                std::string digits;
-                saved::read(value, digits);
+                using Goal = typename Goals::mapped_type;
+                // Without digits the goals stay as they are, and only those missing are made.
+                if (!value.is_string()) {
+                    for (const Name& goalName : names)
+                        (record.*goals).try_emplace(goalName, fromDigit<Goal>('0'));
+                    return;
+                }
+                std::string digits = value.get<std::string>();
                 digits.resize(names.size(), '0');
                 for (std::size_t i = 0; i < names.size(); ++i)
-                    (record.*goals)[names[i]] = fromDigit<typename Goals::mapped_type>(digits[i]);
+                    (record.*goals)[names[i]] = fromDigit<Goal>(digits[i]);
             }};
 }
 

@@ -124,19 +124,21 @@ void BuildingInfo::drawBuildingInfo() {
 void BuildingInfo::drawProblems(const Problems& problems) {
     if (!problems.message)
         return;
-    Vec2 at{pictureField.x + 27, pictureField.y + 29};
-    for (const char* icon : problems.icons) {
-        kit.getImage(*content, icon, at, Vec2{48, 48});
-        at.y += 49;
-    }
-
-    // It runs from the picture to the panel's edge, so that the building stays in sight.
-    const double left = pictureField.right();
-    const Box band{left, pagesTopLeft.y + InfoPages::bannerRoom.y, panelSize.x / 2 - left,
-                   InfoPages::bannerRoom.height};
-    content->addRect(band.centre(), {band.width, band.height}, warningBandColour);
+    // Over the sky of the picture, where it hides no figure of the pages on either side.
+    constexpr double inset = 6;
+    const Box band{pictureField.x + inset, pictureField.y + inset, pictureField.width - 2 * inset,
+                   48};
+    content->addRect(band.centre(), {band.width, band.height}, warningBandColour, 6);
     kit.addText(*content, band.centre(), *problems.message, 16, _uiColour1,
-                {.width = band.width - 20, .maxHeight = band.height - 4});
+                {.width = band.width - 16, .maxHeight = band.height - 4});
+
+    // The bubbles that the map shows over such a building, in a row under the message.
+    constexpr double iconSide = 46;
+    Vec2 at{band.x + iconSide / 2, band.bottom() + 4 + iconSide / 2};
+    for (const char* icon : problems.icons) {
+        kit.getImage(*content, icon, at, Vec2{iconSide, iconSide});
+        at.x += iconSide + 4;
+    }
 }
 
 void BuildingInfo::addButton(InfoButton button, Vec2 at, const Problems& problems) {

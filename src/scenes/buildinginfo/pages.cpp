@@ -27,10 +27,8 @@ constexpr PerService<Colour> serviceColours{{Colour{0.25, 0.45, 0.95},
                                              {0.95, 0.55, 0.15},
                                              {0.65, 0.35, 0.85}}};
 
-void drawStatistics(const ui::Kit& kit, Group& page, const City& city, const Building& tile,
-                    bool hasBanner) {
-    const double bottom = (hasBanner ? InfoPages::bannerRoom.y : effectsBox.y) - 6;
-    addFacts(kit, page, {body.x, body.y, body.width, bottom}, getStatistics(city, tile));
+void drawStatistics(const ui::Kit& kit, Group& page, const City& city, const Building& tile) {
+    addFacts(kit, page, {body.x, body.y, body.width, effectsBox.y - 6}, getStatistics(city, tile));
 
     const BuildingEffects effects{tile.rt_resources, tile.rt_pollution, tile.rt_happiness};
     if (effects.resources == PerResource<double>{} && effects.pollution == 0 &&
@@ -117,7 +115,7 @@ InfoPages::InfoPages(Display& display, const ui::Kit& kit, const City& city, con
     window->setClip(Box{body.x - 4, -4, body.width + 8, body.height + 8});
     strip = window->addGroup();
 
-    drawStatistics(kit, addPage(), city, tile, hasBanner);
+    drawStatistics(kit, addPage(), city, tile);
     drawCoverage(kit, addPage(), city, tile);
     if (const std::vector<BonusRow> rows = getBonusRows(city, tile); !rows.empty())
         drawBonus(kit, addPage(), rows);

@@ -13,8 +13,6 @@ struct Building;
 class InfoPages : public Group {
 public:
     static constexpr Vec2 pageSize{465, 300};
-    /// Where a banner may cross the first page without hiding a figure.
-    static constexpr Box bannerRoom{0, 204, pageSize.x, 46};
 
     /// With a banner there are no chevrons.
     InfoPages(Display& display, const ui::Kit& kit, const City& city, const Building& tile,

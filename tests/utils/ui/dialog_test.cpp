@@ -78,6 +78,19 @@ TEST_F(Dialogs, TheyGoWithTheirOwnerAndNeverAnswerIt) {
         EXPECT_FALSE(kit.hasDialog());
         wait(500ms);
     }
+
+    // The keypad too: its keys go nowhere once its owner has gone.
+    {
+        Scope owner(display.scheduler());
+        ui::calculator(kit, owner, {.max = 9, .onDone = [this](auto value) {
+                                        answers.push_back(std::to_string(value));
+                                    }});
+        wait(200ms);
+        key("7");
+    }
+    EXPECT_FALSE(kit.hasDialog());
+    key("enter");
+    wait(300ms);
     EXPECT_EQ(answers, Texts{});
 }
 
