@@ -47,15 +47,17 @@ void read(const Json& value, double& number) {
         number = value.get<double>();
 }
 
+/// Leaves room to count on without overflow. A count that has gone past it is saved at the limit,
+/// so that a file always loads as it was written.
+constexpr int countLimit = 1'000'000'000;
+
 Json write(int number) {
-    return number;
+    return mclamp(number, -countLimit, countLimit);
 }
 
 void read(const Json& value, int& number) {
-    // Leaves room to count on without overflow.
-    constexpr double limit = 1e9;
     if (value.is_number())
-        number = floorTo(mclamp(value.get<double>(), -limit, limit));
+        number = floorTo(mclamp(value.get<double>(), -countLimit, countLimit));
 }
 
 Json write(std::int64_t number) {
@@ -96,7 +98,7 @@ void read(const Json& value, std::string& text) {
 }
 
 Json write(const std::optional<int>& count) {
-    return count.value_or(0);
+    return write(count.value_or(0));
 }
 
 void read(const Json& value, std::optional<int>& count) {
