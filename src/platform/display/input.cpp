@@ -160,7 +160,7 @@ Input::Targets Input::listenersAt(Vec2 point) const {
 /// Adds the listeners in and of `node` in the order in which they hear a touch, and says whether it
 /// is hit. That only matters when it has a listener or, `isHeard`, one of its groups has.
 bool Input::collect(Node& node, Vec2 pointInParent, bool isHeard, Targets& targets) {
-    const bool listens = node.rare && (node.rare->touch || node.rare->tap || node.rare->wheel);
+    const bool listens = node.listens();
     Group* group = node.asGroup();
     if ((!listens && !isHeard && !group) ||
         (!node.isHitTestable && (!node.isVisible || node.alpha <= 0)))

@@ -113,6 +113,10 @@ void Node::swallowTouches() {
     onTap(swallow);
 }
 
+bool Node::listens() const {
+    return rare && (rare->touch || rare->tap || rare->wheel);
+}
+
 void Node::setMask(PicturePtr picture, Box box) {
     extras().mask = picture ? std::optional(Mask{std::move(picture), box}) : std::nullopt;
 }

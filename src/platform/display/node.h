@@ -62,6 +62,8 @@ public:
     void onWheel(WheelHandler handler);
     /// Lets no touch or tap through to what lies beneath.
     void swallowTouches();
+    /// Whether it has a touch, tap or wheel listener of its own.
+    bool listens() const;
 
     /// A null picture takes the mask away. Of nested masks only the innermost is drawn.
     void setMask(PicturePtr picture, Box box);

@@ -13,6 +13,15 @@ namespace {
 
 using Sightings = std::vector<Sighting>;
 
+/// A touch on it is heard, by itself or by one of its groups: without a listener, a rectangle
+/// over the whole screen, such as the tutorial's spotlight, lets the touches through.
+bool isHeard(const Node& node) {
+    for (const Node* link = &node; link; link = link->parent())
+        if (link->listens())
+            return true;
+    return false;
+}
+
 void look(Node& node, const Transform& parentToContent, Box window, const SightOptions& options,
           Sight& sight) {
     if (!node.isVisible || node.alpha <= 0 || (options.skips && options.skips(node)))
@@ -35,7 +44,7 @@ void look(Node& node, const Transform& parentToContent, Box window, const SightO
             note(sight.images, picture->name(), image->box());
     } else if (const auto* text = dynamic_cast<Text*>(&node)) {
         note(sight.texts, text->text(), text->linesBox());
-    } else if (options.stopsAtLocks && dynamic_cast<Rect*>(&node)) {
+    } else if (options.stopsAtLocks && dynamic_cast<Rect*>(&node) && isHeard(node)) {
         const Box box = toContent.around(node.localBounds().value_or(Box{}));
         if (box.width >= contentSize.x && box.height >= contentSize.y) {
             sight.texts.clear();

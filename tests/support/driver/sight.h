@@ -25,7 +25,7 @@ struct Sighting {
 struct SightOptions {
     /// Parts of the tree to leave out.
     std::function<bool(const Node&)> skips;
-    /// Leaves out what lies under a rectangle that fills the screen.
+    /// Leaves out what lies under a rectangle that fills the screen and takes its touches.
     bool stopsAtLocks = false;
 };
 

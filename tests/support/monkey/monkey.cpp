@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "scenes/level/levelcontext.h"
+#include "scenes/shared/tutorialsteps.h"
 #include "support/driver/driver.h"
 #include "support/monkey/checks.h"
 
@@ -63,13 +64,33 @@ bool Monkey::tryAnExit(int attempt) {
             return false;
     }
 
-    if (attempt % 4 < 3)
+    if (driver.level().gameStats.firstLoad)
+        followTutorial();
+    else if (attempt % 4 < 3)
         tapExit();
     else if (oneIn(3))
         tapMap();
     else
         tapSomething();
     return true;
+}
+
+/// The tutorial lets the player out only by doing its tasks, or where it offers to be skipped.
+void Monkey::followTutorial() {
+    const int step = driver.level().gameStats.tutorialStep;
+    if (tutorial::isBuildStep(step)) {
+        takeBuilding();
+        wait(600);
+        tapOneOf({iconPicture("tick")});
+    } else if (step == tutorial::roadStep) {
+        if (findButton("tools") && tapOneOf({iconPicture("path")})) {
+            wait(300);
+            tapMap();
+            tapOneOf({iconPicture("tick")});
+        }
+    } else if (!tapOneOf({driver.game().context().language.translate("skip the tutorial")})) {
+        tapAnywhere();
+    }
 }
 
 void Monkey::run(const std::string& command) {

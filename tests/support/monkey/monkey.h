@@ -33,6 +33,7 @@ private:
     void act();
     void startAgain(const std::string& command);
     bool tryAnExit(int attempt);
+    void followTutorial();
     void liftFingers();
 
     bool oneIn(int count) { return random.between(1, count) == 1; }
