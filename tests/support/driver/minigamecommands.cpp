@@ -75,9 +75,12 @@ std::vector<Vec2> chessPictures(Driver& driver, std::initializer_list<int> frame
     return places;
 }
 
-/// Taps White's pieces until one shows a target, and then that.
+/// Taps White's pieces until one shows a target, and then that. The game-over panel comes a while
+/// after the last move, over the pieces, and a tap must not close it.
 void makeChessMove(Driver& driver) {
     for (const Vec2 piece : chessPictures(driver, {1, 2, 3, 4, 5, 6})) {
+        if (showsText(driver, "GAME OVER"))
+            return;
         const std::size_t marksBefore = chessPictures(driver, {7, 14}).size();
         driver.tap(piece);
         // The selection's own mark comes first, and the targets lie on top of all others.
