@@ -13,6 +13,8 @@ struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
     std::size_t textureBytes = 0;
+    /// The atlas's pages, and the pictures that have a texture of their own.
+    std::size_t textures = 0;
     /// Spent walking the tree and filling buffers; the graphics driver's time is not in it.
     Millis ownTime{0};
 };

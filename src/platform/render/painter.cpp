@@ -131,6 +131,7 @@ void Painter::paintInto(unsigned framebuffer, const Canvas& canvas, const Action
     lastStats.ownTime = threadTime() - start;
     submit();
     lastStats.textureBytes = textures.bytes();
+    lastStats.textures = textures.count();
 }
 
 void Painter::drawNode(Node& node, const Transform& parentToPixels, double parentOpacity) {

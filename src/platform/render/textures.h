@@ -47,6 +47,8 @@ public:
     /// Whole, in a repeating texture of its own.
     const Residence& alone(const Picture& picture);
     std::size_t bytes() const;
+    /// Of the atlas's pages and of the pictures alone.
+    std::size_t count() const { return pages.size() + loners.size(); }
 
 private:
     struct Page;

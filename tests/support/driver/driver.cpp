@@ -190,6 +190,7 @@ Json Driver::state() {
              {"timers", context.services.scheduler.timerCount()},
              {"transitions", context.services.scheduler.animationCount()},
              {"textureBytes", display().renderStats().textureBytes},
+             {"textures", display().renderStats().textures},
              {"memory", context.services.device.memoryInUse()}};
     all.update(mapState());
     return all;
