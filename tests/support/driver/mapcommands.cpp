@@ -6,6 +6,7 @@
 #include "scenes/level/camera.h"
 #include "scenes/level/levelcontext.h"
 #include "scenes/level/playstart.h"
+#include "scenes/level/screenlayers.h"
 #include "support/densecity.h"
 #include "support/driver/driver.h"
 #include "support/driver/sight.h"
@@ -68,12 +69,14 @@ void centre(Driver& driver, GridPoint tile) {
     driver.step();
 }
 
+/// A reward that comes with the first frames holds play at once, until it is closed.
 void awaitPlay(Driver& driver) {
     driver.waitUntil(
         [&] {
             const LevelContext* level = driver.game().level();
-            return level && level->gameStats.loaded && level->gameStats.canOnFrame &&
-                   level->camera.isListening;
+            return level && level->gameStats.loaded && level->camera.isListening &&
+                   (level->gameStats.canOnFrame ||
+                    !level->layers.popupDisplayGroup->children().empty());
         },
         "the start of play");
 }
