@@ -79,6 +79,9 @@ bool Monkey::tryAnExit(int attempt) {
 void Monkey::followTutorial() {
     const int step = driver.level().gameStats.tutorialStep;
     if (tutorial::isBuildStep(step)) {
+        // A menu that was open when the window changed keeps its old place; opened again, it fits.
+        if (screenName() == "addbuilding" && oneIn(3))
+            return run("key escape");
         takeBuilding();
         wait(600);
         tapOneOf({iconPicture("tick")});
