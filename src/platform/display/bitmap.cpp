@@ -43,17 +43,38 @@ Pixel meanOf(const std::array<Pixel, 4>& four) {
     return std::bit_cast<Pixel>((even >> 2 & everyOther) | (odd >> 2 & everyOther) << 8);
 }
 
+/// `Sum::over` for a count that is known only at run time, by a multiplication in place of the
+/// division, which would take most of a blur's time. Exact for counts below 4096.
+class Mean {
+public:
+    explicit Mean(int count)
+        : half(count / 2), reciprocal((std::uint64_t{1} << 32) / static_cast<unsigned>(count) + 1) {
+    }
+
+    Pixel of(const Sum& sum) const {
+        const auto mean = [this](int total) {
+            return static_cast<Byte>(static_cast<std::uint64_t>(total + half) * reciprocal >> 32);
+        };
+        return {mean(sum.r), mean(sum.g), mean(sum.b), mean(sum.a)};
+    }
+
+private:
+    int half;
+    std::uint64_t reciprocal;
+};
+
 /// Blurs the rows and turns them into columns, so that a second call blurs the other way.
 Bitmap smearedAndTurned(const Bitmap& from, int radius) {
     Bitmap to(from.height(), from.width());
     const int last = from.width() - 1;
+    const Mean mean(2 * radius + 1);
     for (int y = 0; y < from.height(); ++y) {
         const Pixel* row = &from.at(0, y);
         Sum sum;
         for (int x = -radius; x <= radius; ++x)
             sum.add(row[std::clamp(x, 0, last)]);
         for (int x = 0; x <= last; ++x) {
-            to.at(y, x) = sum.over(2 * radius + 1);
+            to.at(y, x) = mean.of(sum);
             sum.add(row[std::min(x + radius + 1, last)]);
             sum.add(row[std::max(x - radius, 0)], -1);
         }
