@@ -25,7 +25,7 @@ void Image::setCorners(const Corners& offsets) {
 }
 
 std::array<Vec2, 4> Image::quad() const {
-    const Painter::Quad q = cornersOf(box(), {});
+    const Painter::Quad q = cornersOf(box());
     if (!corners)
         return q;
     return {q[0] + corners->topLeft, q[1] + corners->bottomLeft, q[2] + corners->bottomRight,

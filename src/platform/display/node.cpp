@@ -64,6 +64,7 @@ void Node::markRemoved() {
 
 void Node::dispose() {
     rare.reset();
+    isCut = false;
 }
 
 Transform Node::transform() const {
@@ -119,10 +120,12 @@ bool Node::listens() const {
 
 void Node::setMask(PicturePtr picture, Box box) {
     extras().mask = picture ? std::optional(Mask{std::move(picture), box}) : std::nullopt;
+    isCut = rare->mask || rare->clip;
 }
 
 void Node::setClip(std::optional<Box> box) {
     extras().clip = box;
+    isCut = rare->mask || rare->clip;
 }
 
 const Mask* Node::mask() const {

@@ -106,6 +106,8 @@ private:
     Group* holder = nullptr;
     /// Where it last stood among its parent's children.
     std::size_t slot = 0;
+    /// It has a clip or a mask, so that the many without them are drawn without a look at `rare`.
+    bool isCut = false;
     std::unique_ptr<Extras> rare;
 };
 

@@ -134,7 +134,7 @@ void Rect::draw(Painter& painter, const Transform& toPixels, double opacity) {
     const Box area = snapped(toPixels.around(box()));
     if (fill.from.a > 0 || fill.to.a > 0) {
         // A mirrored rectangle mirrors its gradient.
-        Painter::Quad corners = cornersOf(area, {});
+        Painter::Quad corners = cornersOf(area);
         if (toPixels.a * width < 0)
             corners = {corners[3], corners[2], corners[1], corners[0]};
         if (toPixels.d * height < 0)
@@ -150,7 +150,7 @@ void Rect::draw(Painter& painter, const Transform& toPixels, double opacity) {
              {Box{o.x, o.y, o.width, line}, Box{o.x, o.bottom() - line, o.width, line},
               Box{o.x, o.y + line, line, between},
               Box{o.right() - line, o.y + line, line, between}})
-            painter.drawQuad(cornersOf(side, {}), {.blend = blend}, strokeColour, opacity);
+            painter.drawQuad(cornersOf(side), {.blend = blend}, strokeColour, opacity);
     }
 }
 

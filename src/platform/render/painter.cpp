@@ -54,6 +54,11 @@ Colour colourAt(const Paint& paint, Vec2 uv, double opacity) {
             from.b + (to.b - from.b) * t, (from.a + (to.a - from.a) * t) * opacity};
 }
 
+Painter::Quad cornersOf(const Box& box) {
+    return {Vec2{box.x, box.y}, Vec2{box.x, box.bottom()}, Vec2{box.right(), box.bottom()},
+            Vec2{box.right(), box.y}};
+}
+
 Painter::Quad cornersOf(const Box& box, const Transform& transform) {
     return {transform({box.x, box.y}), transform({box.x, box.bottom()}),
             transform({box.right(), box.bottom()}), transform({box.right(), box.y})};
@@ -84,6 +89,30 @@ Painter::Painter()
 Painter::~Painter() {
     glDeleteBuffers(2, buffers.data());
     glDeleteVertexArrays(1, &vertexArray);
+}
+
+Painter::Stamp::Stamp(const Residence& home, const Material& material)
+    : place(home.place), layer(static_cast<float>(home.layer)),
+      parameters{static_cast<float>(material.effect.parameters[0]),
+                 static_cast<float>(material.effect.parameters[1]),
+                 static_cast<float>(material.effect.parameters[2]),
+                 static_cast<float>(material.effect.parameters[3])},
+      isAdded(material.blend == Blend::Add) {}
+
+Painter::Vertex Painter::Stamp::at(Vec2 position, Vec2 uv, Pixel colour) const {
+    // A premultiplied colour that covers nothing is simply added, within the same batch.
+    if (isAdded)
+        colour.a = 0;
+    const auto f = [](double value) { return static_cast<float>(value); };
+    return {f(position.x),
+            f(position.y),
+            f(place.x + uv.x * place.width),
+            f(place.y + uv.y * place.height),
+            layer,
+            f(uv.x),
+            f(uv.y),
+            colour,
+            parameters};
 }
 
 void Painter::paintWindow(const Canvas& canvas, const Action& paint) {
@@ -141,6 +170,10 @@ void Painter::drawNode(Node& node, const Transform& parentToPixels, double paren
 }
 
 void Painter::drawInPlace(Node& node, const Transform& toPixels, double opacity) {
+    if (!node.isCut) {
+        node.draw(*this, toPixels, opacity);
+        return;
+    }
     const Box* clip = node.clip();
     const Mask* mask = node.mask();
     if (!clip && !mask) {
@@ -184,13 +217,14 @@ void Painter::drawQuad(const Quad& corners, const Material& material, const Pain
         return;
 
     const std::uint32_t first = beginGeometry(home, material);
+    const Stamp stamp(home, material);
     const bool isEven = tint.from == tint.to;
     const Pixel even = Pixel::of(tint.from.withAlpha(tint.from.a * opacity));
-    for (const Vec2 uv : cornersOf(home.inked, {})) {
+    for (const Vec2 uv : cornersOf(home.inked)) {
         const Vec2 position = between(between(corners[0], corners[3], uv.x),
                                       between(corners[1], corners[2], uv.x), uv.y);
-        addVertex(position, uv, isEven ? even : Pixel::of(colourAt(tint, uv, opacity)), home,
-                  material);
+        vertices.push_back(
+            stamp.at(position, uv, isEven ? even : Pixel::of(colourAt(tint, uv, opacity))));
     }
     indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
@@ -208,8 +242,9 @@ void Painter::drawMesh(std::span<const MeshPoint> points, std::span<const int> t
     const Residence& home =
         material.picture ? textures.alone(*material.picture) : textures.fitting(*white, 1);
     const std::uint32_t first = beginGeometry(home, material);
+    const Stamp stamp(home, material);
     for (const MeshPoint& point : points)
-        addVertex(point.position, point.uv, Pixel::of(point.colour), home, material);
+        vertices.push_back(stamp.at(point.position, point.uv, Pixel::of(point.colour)));
     for (const int corner : triangles)
         indices.push_back(first + corner);
 }
@@ -221,24 +256,6 @@ std::uint32_t Painter::beginGeometry(const Residence& home, const Material& mate
     if (batches.empty() || !(batches.back().state == state))
         batches.push_back({state, indices.size()});
     return static_cast<std::uint32_t>(vertices.size());
-}
-
-void Painter::addVertex(Vec2 position, Vec2 uv, Pixel colour, const Residence& home,
-                        const Material& material) {
-    // A premultiplied colour that covers nothing is simply added, within the same batch.
-    if (material.blend == Blend::Add)
-        colour.a = 0;
-    const auto f = [](double value) { return static_cast<float>(value); };
-    const auto& p = material.effect.parameters;
-    vertices.push_back({f(position.x),
-                        f(position.y),
-                        f(home.place.x + uv.x * home.place.width),
-                        f(home.place.y + uv.y * home.place.height),
-                        f(home.layer),
-                        f(uv.x),
-                        f(uv.y),
-                        colour,
-                        {f(p[0]), f(p[1]), f(p[2]), f(p[3])}});
 }
 
 void Painter::submit() {

@@ -92,10 +92,19 @@ private:
     };
 
     void paintInto(unsigned framebuffer, const Canvas& canvas, const Action& paint);
+    /// What all the vertices of one piece of geometry share.
+    struct Stamp {
+        Stamp(const Residence& home, const Material& material);
+        Vertex at(Vec2 position, Vec2 uv, Pixel colour) const;
+
+        Box place;
+        float layer;
+        std::array<float, 4> parameters;
+        bool isAdded;
+    };
+
     /// Returns the index of the next vertex.
     std::uint32_t beginGeometry(const Residence& home, const Material& material);
-    void addVertex(Vec2 position, Vec2 uv, Pixel colour, const Residence& home,
-                   const Material& material);
     bool paintsWindow() const { return targetFramebuffer == 0; }
     void submit();
     void apply(const State& state);
@@ -118,6 +127,7 @@ private:
 
 /// The colour of a paint at (u, v), each from 0 to 1 across what it fills.
 Colour colourAt(const Paint& paint, Vec2 uv, double opacity);
+Painter::Quad cornersOf(const Box& box);
 Painter::Quad cornersOf(const Box& box, const Transform& transform);
 
 }  // namespace varnholt
