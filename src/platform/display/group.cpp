@@ -128,9 +128,15 @@ std::optional<Box> Group::localBounds() const {
 }
 
 void Group::draw(Painter& painter, const Transform& toPixels, double opacity) {
-    for (Node* child : slots)
-        if (child)
+    // The children lie all over the heap: asking for those a few places ahead while this one is
+    // drawn hides most of the wait for memory in a layer of thousands.
+    constexpr std::size_t ahead = 4;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        if (i + ahead < slots.size())
+            __builtin_prefetch(slots[i + ahead]);
+        if (Node* child = slots[i])
             painter.drawNode(*child, toPixels, opacity);
+    }
 }
 
 void Group::adopt(Node& child) {
