@@ -68,22 +68,27 @@ void checkMap(Driver& driver) {
     const auto fail = [](GridPoint at, std::string_view what) {
         throw std::runtime_error(fmt::format("at {} {}, {}", at.x, at.y, what));
     };
+    // Landscapes may overlap each other, each on an anchor of its own; nothing else may overlap.
     Grid<int> covers;
+    Grid<int> landscapes;
     for (const GridPoint at : wholeMap.widened(1)) {
         const Building& tile = city.buildings(at.x, at.y);
         if (!tile.hasBuilding())
             continue;
         if (!isOnMap(at.x, at.y))
             fail(at, "a building stands off the map");
+        const bool isLandscape = tile.building.isLandscape();
         for (const GridPoint under : footprint(at.x, at.y, tile.size()).clipped()) {
-            if (++covers(under.x, under.y) > 1)
+            int& others = isLandscape ? covers(under.x, under.y) : landscapes(under.x, under.y);
+            int& mine = isLandscape ? landscapes(under.x, under.y) : covers(under.x, under.y);
+            if (others > 0 || (++mine > 1 && !isLandscape))
                 fail(under, "two buildings overlap");
             if (!city.isTileABuilding(under.x, under.y))
                 fail(under, "a building is missing from the statistics");
         }
     }
     for (const GridPoint at : wholeMap)
-        if (city.isTileABuilding(at.x, at.y) && covers(at.x, at.y) == 0)
+        if (city.isTileABuilding(at.x, at.y) && covers(at.x, at.y) + landscapes(at.x, at.y) == 0)
             fail(at, "the statistics hold a building that is gone");
 }
 
