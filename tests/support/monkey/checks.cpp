@@ -68,7 +68,7 @@ void checkMap(Driver& driver) {
     const auto fail = [](GridPoint at, std::string_view what) {
         throw std::runtime_error(fmt::format("at {} {}, {}", at.x, at.y, what));
     };
-    // Landscapes may overlap each other, each on an anchor of its own; nothing else may overlap.
+    // Landscapes may overlap each other, as placing lets them; nothing else may overlap anything.
     Grid<int> covers;
     Grid<int> landscapes;
     for (const GridPoint at : wholeMap.widened(1)) {
@@ -79,9 +79,9 @@ void checkMap(Driver& driver) {
             fail(at, "a building stands off the map");
         const bool isLandscape = tile.building.isLandscape();
         for (const GridPoint under : footprint(at.x, at.y, tile.size()).clipped()) {
-            int& others = isLandscape ? covers(under.x, under.y) : landscapes(under.x, under.y);
-            int& mine = isLandscape ? landscapes(under.x, under.y) : covers(under.x, under.y);
-            if (others > 0 || (++mine > 1 && !isLandscape))
+            int& mine = (isLandscape ? landscapes : covers)(under.x, under.y);
+            const int others = (isLandscape ? covers : landscapes)(under.x, under.y);
+            if ((++mine > 1 && !isLandscape) || others > 0)
                 fail(under, "two buildings overlap");
             if (!city.isTileABuilding(under.x, under.y))
                 fail(under, "a building is missing from the statistics");
