@@ -41,6 +41,12 @@ TEST_F(DecodingAhead, APictureThatSlidesInNeverStallsTheFrame) {
     EXPECT_EQ(here, 0);
 }
 
+TEST_F(DecodingAhead, APictureThatAppearsAtTheEdgeComesAFrameLate) {
+    image->setPosition({-10, 100});
+    EXPECT_TRUE(arrives());
+    EXPECT_EQ(here, 0);
+}
+
 TEST_F(DecodingAhead, TheSizeAtHandServesWhileZooming) {
     image->setPosition({100, 100});
     stage.display.render();

@@ -80,19 +80,23 @@ std::shared_ptr<SDL_Surface> Decoder::surfaceOf(const std::filesystem::path& fil
         return decoded.file.native() == file.native();
     };
     std::unique_lock lock(mutex);
+    // Waiting for the other thread to finish a sheet is sooner than decoding it again.
+    decoded.wait(lock, [&] { return std::ranges::find(decoding, file) == decoding.end(); });
     const auto known = std::ranges::find_if(recent, isThisFile);
     if (known != recent.end()) {
         recent.splice(recent.begin(), recent, known);
         return recent.front().surface;
     }
 
+    decoding.push_back(file);
     lock.unlock();
     auto surface = decode(file);
+    lock.lock();
+    std::erase(decoding, file);
+    decoded.notify_all();
     // Only sheets are kept, or a town's many single pictures would push them out.
     if (!surface || (wanted.width == surface->w && wanted.height == surface->h))
         return surface;
-    lock.lock();
-    recent.remove_if(isThisFile);  // the other thread may have decoded it meanwhile
     std::size_t bytes = 0;
     recent.remove_if([&](const Decoded& decoded) {
         bytes += static_cast<std::size_t>(decoded.surface->pitch) * decoded.surface->h;

@@ -2,6 +2,7 @@
 
 #include "platform/display/bitmap.h"
 
+#include <condition_variable>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -30,8 +31,11 @@ private:
     std::shared_ptr<SDL_Surface> surfaceOf(const std::filesystem::path& file, PixelBox wanted);
 
     std::mutex mutex;
+    std::condition_variable decoded;
     /// The last used first.
     std::list<Decoded> recent;
+    /// The files that a thread is decoding now.
+    std::vector<std::filesystem::path> decoding;
 };
 
 }  // namespace varnholt

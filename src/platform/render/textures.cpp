@@ -137,8 +137,10 @@ const Residence& Textures::fitting(const Picture& picture, double magnification,
                 return *picture.inAtlas[other];
             }
         }
-        if (makeDo == MakeDo::WithOtherSizeOrNothing && home && home->isComing)
+        if (makeDo == MakeDo::WithOtherSizeOrNothing) {
+            expect(picture, magnification);
             return *home;
+        }
         home = std::make_shared<Residence>();
         settle(home, reduce(picture.pixels(), level));
     }
