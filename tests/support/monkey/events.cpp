@@ -122,11 +122,12 @@ void Monkey::tapExit() {
         run("key escape");
 }
 
-/// Ends what is going on, and taps a button of the bottom bar.
+/// Ends what is going on, and taps a button of the bottom bar. A tick that did nothing the first
+/// time belongs to a building that cannot stand there, which only the cross takes away.
 bool Monkey::findButton(std::string_view icon) {
     for (int attempt = 0; attempt < 3; ++attempt) {
         const bool isFound = tapOneOf({iconPicture(icon)});
-        if (!isFound && !tapOneOf({iconPicture("tick")}))
+        if (!isFound && (attempt > 0 || !tapOneOf({iconPicture("tick")})))
             tapExit();
         wait(400);
         if (isFound)
