@@ -2,6 +2,8 @@
 
 #include "platform/window.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <thread>
 
@@ -13,6 +15,10 @@ using RealClock = std::chrono::steady_clock;
 
 constexpr Millis longestFrame = 1s;
 constexpr Millis uploadGrace = 3s;
+/// Decoded pictures come and go in buffers of megabytes. Once one of them is freed, the C library
+/// would otherwise raise the size at which it maps memory of its own above theirs, and keep every
+/// freed buffer in its heaps: the game would hold a hundred megabytes that it no longer uses.
+constexpr int ownMappingAbove = 1 << 20;
 
 /// A frame that is about on time counts as exact, so that motion does not jitter with the sleep.
 Millis evened(Millis elapsed) {
@@ -24,6 +30,7 @@ Millis evened(Millis elapsed) {
 
 Platform::Platform(const ServiceOptions& serviceOptions, const WindowOptions& windowOptions)
     : services(serviceOptions), display(services.scheduler, services.files) {
+    mallopt(M_MMAP_THRESHOLD, ownMappingAbove);
     window = std::make_unique<Window>(windowOptions, serviceOptions.isHeadless);
     const auto [width, height] = window->pixelSize();
     display.resize(width, height);
