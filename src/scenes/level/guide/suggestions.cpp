@@ -136,13 +136,14 @@ Handle<Group> Suggestions::addIcon(Group& parent, const std::string& building) c
 }
 
 void Suggestions::explain(int row) {
-    if (speech || !level.hud.canUseHud())
+    const TutorialRecord& suggestion = level.gameStats.tutorials[row];
+    // A row that has just been done keeps its icon, with a tick, until the strip is built again.
+    if (speech || suggestion.complete || !level.hud.canUseHud())
         return;
     level.hud.prepareHudAction();
     explainedIcon = icons[row];
     explainedIcon->setScale(1.2);
 
-    const TutorialRecord& suggestion = level.gameStats.tutorials[row];
     const auto shown = level.layers.uiDisplayGroup->add<Speech>(
         level.kit, SpeechOptions{.text = suggestion.message,
                                  .hasButton = true,
