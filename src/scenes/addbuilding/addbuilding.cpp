@@ -169,6 +169,8 @@ void AddBuilding::openSearch() {
         refreshList();
     };
     filterPanel.remove();
+    // Searching leaves the category behind, and its rows would show round the entry.
+    categoryBar->hideSubCategories();
     ui::textentry(kit, scope,
                   {.title = kit.translate("search"),
                    .button = kit.translate("SEARCH"),

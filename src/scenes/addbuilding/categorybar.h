@@ -24,6 +24,8 @@ public:
 
     /// Marks the selection's category, if it lists one, and shows its sub-categories for a while.
     void show(const MenuSelection& selection);
+    /// Takes the sub-categories away before their time.
+    void hideSubCategories() { subCategoryPanel.remove(); }
     /// Hides the bar behind a detail panel.
     void cover();
     /// Shows it again. It ignores the player for a moment, in case the closing tap is repeated.
