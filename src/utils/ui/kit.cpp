@@ -43,11 +43,12 @@ Handle<Text> Kit::addLabel(Group& parent, Vec2 position, std::string text, doubl
                  options);
 }
 
-void Kit::floatText(Group& layer, Vec2 position, std::string text, double zoom) const {
+Handle<Text> Kit::floatText(Group& layer, Vec2 position, std::string text, double zoom) const {
     const double size = mclamp(16 / zoom, 12, 22);
-    const auto label = addText(layer, position, std::move(text), size, _uiColour1, {.width = 500});
+    auto label = addText(layer, position, std::move(text), size, _uiColour1, {.width = 500});
     label->to({.time = 2s, .alpha = 0, .easing = easing::inSine});
     label->to({.time = 2s, .y = position.y - 90, .removeAtEnd = true});
+    return label;
 }
 
 Group& Kit::raiseDialogLayer() const {

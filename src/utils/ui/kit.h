@@ -52,7 +52,7 @@ public:
                           Colour colour, const TextOptions& options = {}) const;
 
     /// A text that rises from a point of the map's `layer` and fades. `zoom` keeps it readable.
-    void floatText(Group& layer, Vec2 position, std::string text, double zoom) const;
+    Handle<Text> floatText(Group& layer, Vec2 position, std::string text, double zoom) const;
 
     /// Brings the layer of the dialogs above everything else, and gives it.
     Group& raiseDialogLayer() const;
