@@ -81,8 +81,7 @@ void CityView::animateText(int x, int y, std::string text, Millis delay) {
         kit.floatText(*layers.messageDisplayGroup, gridToScreenXY(x, y) - Vec2{0, _tileH / 2},
                       std::move(text), zoom());
     // Whole on the screen, also for a tap near its edge.
-    const Group& world = *layers.masterDisplayGroup;
-    const Box screen = world.transform().inverse().around(kit.display.viewport().visible());
+    const Box screen = layers.visibleWorld();
     const Box lines = label->linesBox();
     const double left = label->x + lines.x;
     label->x += std::max(screen.x - left, std::min(0.0, screen.right() - (left + lines.width)));

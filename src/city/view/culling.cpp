@@ -66,8 +66,7 @@ void Culling::preRender(bool force) {
 }
 
 Box Culling::publishWindows() const {
-    const Group& world = *view.layers.masterDisplayGroup;
-    const Box screen = world.transform().inverse().around(world.display().viewport().visible());
+    const Box screen = view.layers.visibleWorld();
     const Box window{screen.x - windowMargin.x, screen.y - windowMargin.y,
                      screen.width + 2 * windowMargin.x, screen.height + 2 * windowMargin.y};
 

@@ -1,6 +1,7 @@
 #include "city/view/maplayers.h"
 
 #include "city/model/geometry.h"
+#include "platform/display/display.h"
 #include "platform/display/group.h"
 
 namespace varnholt {
@@ -34,6 +35,11 @@ void MapLayers::clearWorld() const {
         if (Group* group = child->asGroup(); group && !isKept)
             group->clear();
     }
+}
+
+Box MapLayers::visibleWorld() const {
+    const Group& world = *masterDisplayGroup;
+    return world.transform().inverse().around(world.display().viewport().visible());
 }
 
 Handle<Group> MapLayers::layer() const {

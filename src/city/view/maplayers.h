@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/fwd.h"
+#include "platform/maths.h"
 
 namespace varnholt {
 
@@ -47,6 +48,8 @@ struct MapLayers {
 
     /// Empties all but the two shadings, the grid lines, the flyers and the clouds.
     void clearWorld() const;
+    /// What the screen shows of the map, in map units.
+    Box visibleWorld() const;
 
 private:
     Handle<Group> layer() const;
