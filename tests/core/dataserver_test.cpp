@@ -315,5 +315,26 @@ TEST_F(DataServerTest, FetchesALinkedCityWithoutTouchingTheOwnOne) {
     EXPECT_EQ(stats.deviceID, "me");
 }
 
+TEST(DataServerPages, OpenTheSitesPageOrWithoutASiteTheGamesOwnCopy) {
+    test::CoreRig online{{.server = "https://example.org"}};
+    online.dataServer.openPage(WebPage::Faq);
+    test::CoreRig offline;
+    int warnings = 0;
+    const Task listener = offline.dataServer.noConnection.connect([&] { ++warnings; });
+    for (const WebPage page : {WebPage::Help, WebPage::Faq, WebPage::WhatsNew, WebPage::Privacy})
+        offline.dataServer.openPage(page);
+
+    EXPECT_THAT(online.services.device.opened(),
+                ElementsAre("https://example.org/games/veverirudede2/FAQ.htm"));
+    const Lines& opened = offline.services.device.opened();
+    ASSERT_EQ(opened.size(), 4U);
+    EXPECT_EQ(warnings, 0);
+    const Lines pages{"help", "FAQ", "whatsnew", "privacy"};
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        EXPECT_THAT(opened[page], testing::StartsWith("file:///"));
+        EXPECT_THAT(opened[page], testing::EndsWith("/site/" + pages[page] + ".htm"));
+    }
+}
+
 }  // namespace
 }  // namespace varnholt

@@ -25,6 +25,13 @@ Json decode(const HttpAnswer& answer) {
     return answer.isError ? Json() : parseJson(answer.text);
 }
 
+std::string_view pathOf(WebPage page) {
+    constexpr std::array<std::string_view, 4> paths{
+        "/games/veverirudede2/help.htm", "/games/veverirudede2/FAQ.htm",
+        "/games/veverirudede2/whatsnew.htm", "/privacy.htm"};
+    return paths[static_cast<std::size_t>(page)];
+}
+
 }  // namespace
 
 struct DataServer::Call {
@@ -251,9 +258,7 @@ void DataServer::getGamePicture(const GameRow& game, Callback<std::filesystem::p
 }
 
 std::string DataServer::address(WebPage page) const {
-    constexpr std::array paths{"/games/veverirudede2/help.htm", "/games/veverirudede2/FAQ.htm",
-                               "/games/veverirudede2/whatsnew.htm", "/privacy.htm"};
-    return site() + paths[static_cast<std::size_t>(page)];
+    return site() + std::string(pathOf(page));
 }
 
 void DataServer::logEvent(std::string_view event) {
@@ -336,7 +341,16 @@ void DataServer::logEventOf(const std::string& gameId, std::string_view event) {
 }
 
 void DataServer::openPage(WebPage page) {
-    if (!services.device.openURL(address(page)))
+    bool isOpen = false;
+    if (site().empty()) {
+        const std::string_view path = pathOf(page);
+        const auto copy =
+            services.files.resourcePath(fmt::format("site/{}", path.substr(path.rfind('/') + 1)));
+        isOpen = copy && services.device.openFile(*copy);
+    } else {
+        isOpen = services.device.openURL(address(page));
+    }
+    if (!isOpen)
         noConnection.emit();
 }
 

@@ -88,7 +88,8 @@ public:
     /// Downloads the picture, if it is not too large, into the game's temporary folder.
     void getGamePicture(const GameRow& game, Callback<std::filesystem::path> onDone);
     std::string address(WebPage page) const;
-    /// Opens it in the browser, or raises `noConnection` when no web site is named.
+    /// Opens it in the browser: the web site's page, or without a site the copy in the game's
+    /// resources. Raises `noConnection` when neither can be opened.
     void openPage(WebPage page);
 
     // Reports, whose answers are not read.

@@ -82,6 +82,15 @@ bool Device::openURL(std::string_view address) {
     return isHeadless || SDL_OpenURL(addresses.back().c_str()) == 0;
 }
 
+bool Device::openFile(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::path found = std::filesystem::canonical(file, error);
+    if (error || !std::filesystem::is_regular_file(found, error))
+        return false;
+    addresses.push_back("file://" + percentEncode(found.string(), "/"));
+    return isHeadless || SDL_OpenURL(addresses.back().c_str()) == 0;
+}
+
 bool Device::composeMail(std::string_view to, std::string_view subject, std::string_view body) {
     return openURL(fmt::format("mailto:{}?subject={}&body={}", percentEncode(to, "@"),
                                percentEncode(subject), percentEncode(body)));

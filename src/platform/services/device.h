@@ -2,6 +2,7 @@
 
 #include "platform/events.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,9 @@ public:
 
     /// Hands an http, https or mailto address to the desktop. False for any other.
     bool openURL(std::string_view address);
+    /// Hands a file that the game carries to the desktop, as a file address. False when it is
+    /// not there.
+    bool openFile(const std::filesystem::path& file);
     bool composeMail(std::string_view to, std::string_view subject, std::string_view body);
     /// Asks for the store's review prompt. No store is reached: the request is only recorded.
     void requestReview(std::string_view storeAppID);

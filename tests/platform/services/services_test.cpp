@@ -61,7 +61,7 @@ TEST(Clock, AFixedEpochRunsWithTheFrames) {
               std::tuple(2023, 12, 25, 2));
 }
 
-TEST(Device, OpensOnlyWebAndMailAddresses) {
+TEST(Device, OpensOnlyWebAndMailAddressesAndFilesThatAreThere) {
     Device device({.store = Store::Amazon, .locale = "pt_BR.UTF-8"});
     EXPECT_TRUE(device._isAndroid && !device._isSim);
     EXPECT_EQ(device.language(), "pt");
@@ -69,6 +69,7 @@ TEST(Device, OpensOnlyWebAndMailAddresses) {
 
     for (const char* address : {"file:///etc/passwd", "--help", "javascript:x", "https://a\nb"})
         EXPECT_FALSE(device.openURL(address)) << address;
+    EXPECT_FALSE(device.openFile("/no/such/page.htm"));
     device.composeMail("a@b.c", "my suggestions", "x&cc=y\n");
     EXPECT_EQ(device.opened(),
               std::vector<std::string>{"mailto:a@b.c?subject=my%20suggestions&body=x%26cc%3Dy%0A"});
