@@ -70,6 +70,9 @@ bool Suggestions::tickCompletedRow() {
             tick->fill = Colour{0.55, 1, 0.45};
             tick->setScale(0.01);
             tick->to({.time = 300ms, .scale = 1.3, .easing = easing::outBack});
+            // A row is done when the city is next recalculated, which may be while it is explained.
+            if (speech && icon.get() == explainedIcon.get())
+                closeSpeech(150ms);
         }
         level.gameStats.tutorialHasChanged = true;
         return true;
