@@ -49,7 +49,7 @@ void Account::disconnect() {
     // Apple has no signing out, and Google knows only the sign-ins of this run.
     if (provider == Provider::Google && isLoggedIn() && wasSignInStarted)
         service.signOut();
-    gameStats.accountId(provider) = noAccount;
+    gameStats.accountId(provider) = std::string(noAccount);
 }
 
 void Account::checkAndLoadASavedCity(Connected onConnected, CityFound onCityFound) {

@@ -21,7 +21,7 @@ constexpr ShortForm shortForms[] = {
 std::string addSeparators(std::string number) {
     const std::size_t first = number.starts_with('-') ? 1 : 0;
     for (auto end = std::min(number.find('.'), number.size()); end > first + 3; end -= 3)
-        number.insert(end - 3, ",");
+        number.insert(end - 3, 1, ',');
     return number;
 }
 

@@ -26,7 +26,7 @@ Gauge happinessGauge(const Building& tile) {
 Gauge ecologyGauge(const Building& tile) {
     Gauge gauge = gaugeOf(mclamp(std::abs(tile.pollutionFactor / fullEcology), 0, 1));
     if (tile.pollutionFactor < 0 && gauge.text != "0%")
-        gauge.text.insert(0, "-");
+        gauge.text.insert(0, 1, '-');
     return gauge;
 }
 
