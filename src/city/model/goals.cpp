@@ -46,12 +46,16 @@ void describe(AchievementRecord& record, const AchievementRow& reached, const Ac
         setProgress(record, metric, next.threshold);
 }
 
-/// Climbs through the thresholds that the metric has reached, but to no more than one new star.
-AchievementRecord grade(std::span<const AchievementRow> rows, double metric, int storedStar,
-                        const Language& language) {
+/// Climbs through the thresholds that the metric has reached, but to no more than one new star. A
+/// star that waits to be paid stays as it is, or its reward would be lost.
+AchievementRecord grade(std::span<const AchievementRow> rows, double metric,
+                        const AchievementRecord& stored, const Language& language) {
+    const int storedStar = std::clamp(stored.star, 0, topStar);
     AchievementRecord record;
     record.star = storedStar;
-    if (storedStar < topStar && metric != 0 && metric >= rows[storedStar].threshold)
+    record.active = stored.active;
+    if (!stored.active && storedStar < topStar && metric != 0 &&
+        metric >= rows[storedStar].threshold)
         ++record.star;
     record.awarded = record.star > storedStar;
 
@@ -82,6 +86,7 @@ int gradeMaster(AchievementRecord& record, double reached, double perStar,
     return nextStar * 100 / topStar;
 }
 
+/// A new star waits to be paid, and holds back the next pass until it is.
 void activate(GameStats& stats, AchievementRecord& record) {
     record.active = true;
     ++stats.achievementsActive;
@@ -146,8 +151,8 @@ void recalculateAchievements(City& city) {
     for (std::size_t first = 0; first < table.size(); first += topStar) {
         const std::string& name = table[first].name;
         AchievementRecord& record = stats.achievements[name];
-        record = grade(table.subspan(first, topStar), measureAchievement(stats, name),
-                       std::clamp(record.star, 0, topStar), city.language);
+        record = grade(table.subspan(first, topStar), measureAchievement(stats, name), record,
+                       city.language);
         if (record.awarded)
             activate(stats, record);
         stars += static_cast<std::size_t>(record.star);
@@ -190,8 +195,9 @@ void recalculateChallenges(City& city) {
         gradeMaster(master, completed, static_cast<double>(city.goals.challenges.size()) / topStar,
                     city.language);
     master.message = city.language.translate("complete <>% of the challenges", share);
+    // Its star waits to be paid like any other, but holds back no other star.
     if (master.star > oldStar)
-        activate(stats, master);
+        master.active = true;
 }
 
 void recalculateTutorials(City& city) {

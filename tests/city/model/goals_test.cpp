@@ -113,23 +113,38 @@ TEST_F(Goals, AChallengeCountsEachGroupUpToItsTarget) {
     EXPECT_EQ(farmer.percent, 0);
 }
 
-TEST_F(Goals, TheChallengeMastersRewardsWaitSafely) {
+TEST_F(Goals, TheChallengeMastersStarWaitsSafelyAndHoldsBackNoOther) {
     build("g27", 1);
     recalculateChallenges(city);
-    EXPECT_EQ(stats.achievementsActive, 1);
+    EXPECT_TRUE(master.active);
+    EXPECT_EQ(stats.achievementsActive, 0);
 
+    // Other stars are still granted, and the master's waiting one neither grows nor goes.
     build("g12", 3);
+    stats.totalBuildingsResidential = 10;
     recalculateAchievements(city);
     recalculateChallenges(city);
-    EXPECT_TRUE(master.active);
+    EXPECT_TRUE(master.active && houses.active);
+    EXPECT_EQ(master.star, 1);
     EXPECT_EQ(master.currentMoney, 0);
     EXPECT_EQ(master.currentGold, 5);
     EXPECT_EQ(stats.achievementsActive, 1);
 
-    pay(master);
+    master.active = false;
     recalculateChallenges(city);
     EXPECT_EQ(master.currentGold, 10);
+    EXPECT_TRUE(master.active);
     EXPECT_EQ(stats.achievementsActive, 1);
+}
+
+TEST_F(Goals, AStarThatWaitsOutlivesAPassThatTheCountLetThrough) {
+    // Paying the master's star, which the count never held, can let a pass run while another waits.
+    houses = {.star = 1, .currentMoney = 100, .active = true};
+    stats.totalBuildingsResidential = 50;
+    recalculateAchievements(city);
+    EXPECT_TRUE(houses.active);
+    EXPECT_EQ(houses.star, 1);
+    EXPECT_EQ(houses.currentMoney, 100);
 }
 
 TEST_F(Goals, ATutorialPaysOnceAndOnlyABeginner) {
