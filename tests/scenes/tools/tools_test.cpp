@@ -46,9 +46,11 @@ TEST_F(MapTools, RapidBuildSavesWheneverNoRepeatFollows) {
     play({"icon tick", "expect uiMode == building", "icon tick", "icon cross",
           "await saved.111.110.building == r1", "expect saved.112.110.building == \"\""});
 
+    // The chain ends on a copy that cannot be paid, and is saved two seconds later.
     play({"look 120 120", "set money 13000"});
     place("r1");
-    play({"icon tick", "expect uiMode == \"\"", "await saved.120.120.building == r1"});
+    play({"icon tick", "expect uiMode == \"\"", "wait 2800",
+          "expect saved.120.120.building == \"\"", "await saved.120.120.building == r1"});
 }
 
 TEST_F(MapTools, ASaveHoldsNoGhostAndLosesNoBuildingThatIsBeingMoved) {

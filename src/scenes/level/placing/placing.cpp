@@ -39,9 +39,16 @@ private:
         build(level.city, order, site);
         announce(site.at);
 
-        if (!repeat(site.at)) {
+        switch (repeat(site.at)) {
+        case Chain::None:
             bench.reCalculateStats();
             bench.saveMapAfter(1s);
+            break;
+        case Chain::Goes:
+            break;
+        case Chain::Ends:
+            endChain();
+            break;
         }
     }
 
@@ -56,23 +63,31 @@ private:
                                          static_cast<double>(order.gold));
     }
 
-    /// Rapid build: offers the next copy at once, if there is to be one.
-    bool repeat(GridPoint built) {
+    enum class Chain { None, Goes, Ends };
+
+    /// Rapid build: offers the next copy at once, if there is to be one. A building of which there
+    /// may be only one starts no chain, and is saved like any other: nothing else would save it.
+    Chain repeat(GridPoint built) {
         const GameStats& stats = level.gameStats;
         if (!stats.rapidBuild || stats.firstLoad || order.isStored() ||
             isSingularBuilding(order.building.name()))
-            return false;
+            return Chain::None;
         const Order next = makeOrder(level.city, order.building);
         return canAfford(level.city, next) &&
-               startPlacingBuilding(bench, next, {.beside = built, .isRepeat = true});
+                       startPlacingBuilding(bench, next, {.beside = built, .isRepeat = true})
+                   ? Chain::Goes
+                   : Chain::Ends;
     }
 
     /// The buildings of a rapid-build chain are recalculated and saved when it ends.
+    void endChain() {
+        bench.reCalculateStats();
+        bench.saveMapAfter(2s);
+    }
+
     void onCancel() override {
-        if (isRepeat) {
-            bench.reCalculateStats();
-            bench.saveMapAfter(2s);
-        }
+        if (isRepeat)
+            endChain();
     }
 
     const Order order;
