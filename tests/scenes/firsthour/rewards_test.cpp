@@ -7,9 +7,11 @@
 #include "scenes/level/levelcontext.h"
 #include "scenes/level/meters/profiler.h"
 #include "scenes/level/rewards/dailybonus.h"
+#include "scenes/level/screenlayers.h"
 #include "support/driver/driver.h"
 #include "support/folders.h"
 #include "utils/ui/scenemanager.h"
+#include "vehicles/ambientlife.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -129,6 +131,43 @@ TEST_F(FirstHour, TheProfilerOpensItsGraphOnAKey) {
     const std::size_t closed = textCount();
     play({"key p", "wait 300"});
     EXPECT_EQ(textCount(), closed + 1);
+}
+
+TEST_F(FirstHour, TheProfilerCountsWhatTheGameDrawsAndNotItself) {
+    EXPECT_EQ(Profiler::withoutOwnCost(22, 19), 3);
+    EXPECT_EQ(Profiler::withoutOwnCost(20.9, 19), 0);
+    EXPECT_EQ(Profiler::withoutOwnCost(12, 30), 0);
+
+    play({"option debug", "option profile", "start flat", "wait 3000"});
+    const auto shown = [this](double rowY) {
+        return std::stoi(textNear(driver.display().stage(), {90, 270 + rowY}));
+    };
+    // Each frame is drawn twice, the game alone first; the profiler samples the second.
+    Group& meter = *level().layers.meterDisplayGroup;
+    std::vector<RenderStats> game;
+    int last = shown(40);
+    while (game.size() < 100) {
+        driver.step();
+        if (const int before = std::exchange(last, shown(40)); last != before && game.size() > 30) {
+            int triangles = 0;
+            int drawCalls = 0;
+            for (auto frame = game.end() - 30; frame != game.end(); ++frame) {
+                triangles += frame->triangles;
+                drawCalls += frame->drawCalls;
+            }
+            EXPECT_NEAR(last, triangles / 30, 2);
+            // The meter may share the game's last batch, and then costs no call of its own.
+            EXPECT_NEAR(shown(72), drawCalls / 30, 1);
+            EXPECT_GT(drawCalls / 30, 2);
+            return;
+        }
+        meter.isVisible = false;
+        driver.display().render();
+        game.push_back(driver.display().renderStats());
+        meter.isVisible = true;
+        driver.display().render();
+    }
+    ADD_FAILURE() << "the profiler showed no new figures";
 }
 
 }  // namespace

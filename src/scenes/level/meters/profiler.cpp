@@ -112,8 +112,21 @@ void Profiler::sample() {
         history.pop_front();
     history.push_back(std::exchange(sum, {}));
     samples = 0;
+    if (!ownCost)
+        ownCost = measureOwnCost();
     showFigures(history.back());
     drawGraph();
+    ownCost = measureOwnCost();
+}
+
+RenderStats Profiler::measureOwnCost() {
+    display().captureOnScreen(*this, Colour{0, 0, 0, 0});
+    return display().renderStats();
+}
+
+int Profiler::withoutOwnCost(double average, int own) {
+    const int rest = floorTo(average - own);
+    return rest <= 1 ? 0 : rest;
 }
 
 void Profiler::showFigures(const Sample& average) {
@@ -121,8 +134,12 @@ void Profiler::showFigures(const Sample& average) {
         values[figure]->setText(fmt::format("{:.1f} mb", average[figure]));
     for (const Figure figure : {FrameTime, RenderTime, DisplayTime})
         values[figure]->setText(fmt::format("{:.1f} ms", average[figure]));
-    for (const Figure figure : {Fps, Triangles, TextureBinds, DrawCalls})
-        values[figure]->setText(std::to_string(floorTo(average[figure])));
+    values[Fps]->setText(std::to_string(floorTo(average[Fps])));
+    // The meter counts what the game draws, not itself.
+    const RenderStats own = ownCost.value_or(RenderStats{});
+    values[Triangles]->setText(std::to_string(withoutOwnCost(average[Triangles], own.triangles)));
+    for (const Figure figure : {TextureBinds, DrawCalls})
+        values[figure]->setText(std::to_string(withoutOwnCost(average[figure], own.drawCalls)));
 }
 
 void Profiler::drawGraph() {

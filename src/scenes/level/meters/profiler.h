@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/display/display.h"
 #include "platform/display/group.h"
 
 #include <array>
 #include <deque>
+#include <optional>
 
 namespace varnholt {
 
@@ -22,7 +24,7 @@ struct ProfilerOptions {
 };
 
 /// For developers: where a frame's time goes, with a graph of the last 60 averages that a tap or
-/// the key "p" opens. Its figures include its own drawing. Its origin is its left edge's middle.
+/// the key "p" opens. Its origin is its left edge's middle.
 class Profiler : public Group {
 public:
     Profiler(Display& display, const GameContext& game, const ProfilerOptions& options);
@@ -33,6 +35,8 @@ public:
 
     /// The milliseconds at the top of a graph whose longest frame took `longest`.
     static int scaleFor(double longest);
+    /// A count of the renderer's, less what the meter itself costs; 1 or less shows as 0.
+    static int withoutOwnCost(double average, int own);
 
 private:
     enum Figure : std::size_t {
@@ -54,6 +58,8 @@ private:
     void sample();
     void showFigures(const Sample& average);
     void drawGraph();
+    /// Draws the meter alone, as it stands on the screen.
+    RenderStats measureOwnCost();
 
     const GameContext& game;
     const ProfilerOptions options;
@@ -63,6 +69,8 @@ private:
     std::deque<Sample> history;
     bool fullSize;
     Task resizing;
+    /// As the meter looked while the last samples were drawn.
+    std::optional<RenderStats> ownCost;
 
     Handle<Rect> background;
     Handle<Group> graph;
