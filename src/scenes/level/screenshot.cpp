@@ -11,11 +11,15 @@ namespace varnholt {
 
 namespace {
 
+/// The padlocks that a screenshot leaves out: all but those of the outermost ring of land.
+constexpr TileArea hiddenPadlocks{5, 5, _maxTilesX - 5, _maxTilesY - 5};
+
 std::vector<Handle<Node>> findPadlocks(const LevelContext& level) {
     std::vector<Handle<Node>> padlocks;
     for (const GridPoint tile : level.cityView.visibleTiles())
         if (const auto picture = level.cityView.tile(tile).buildingGraphic;
-            picture && picture->isVisible && level.city.buildings(tile).building.isPadlock())
+            picture && picture->isVisible && hiddenPadlocks.contains(tile.x, tile.y) &&
+            level.city.buildings(tile).building.isPadlock())
             padlocks.emplace_back(picture);
     return padlocks;
 }
