@@ -82,7 +82,7 @@ private:
         tabStrip->clear();
         tabs.clear();
         tabStrip->setPosition({screen._originX, screen._originY + screen._h});
-        tabStrip->addRect({screen._centreX, -38}, {screen._w, 100}, Colour::grey(0, 0.6))
+        tabStrip->addRect({screen._centreX, -38}, {screen._w, 100}, Colour::grey(0, 0.2))
             ->swallowTouches();
         const double step = screen._w / tabsInRow;
         for (const std::string& label : tabLabels(kit)) {
