@@ -3,6 +3,8 @@
 #include "core/gamestats.h"
 #include "platform/platform.h"
 #include "scenes/level/camera.h"
+#include "scenes/level/hud/badge.h"
+#include "scenes/level/hud/bottombar.h"
 #include "scenes/level/hud/hud.h"
 #include "scenes/level/hud/messagebar.h"
 #include "scenes/level/levelcontext.h"
@@ -167,6 +169,34 @@ TEST_F(OnTheMap, WhereItIsOfferedADoubleTapZoomsInAndOut) {
     level.camera.zoomsOnDoubleTap = true;
     play({"tap 480 243", "tap 480 243", "expect camera.zoom == 2", "tap 480 243", "wait 400",
           "tap 480 243", "expect camera.zoom == 2", "tap 480 243", "expect camera.zoom == 0.45"});
+}
+
+TEST_F(OnTheMap, TheNewBuildingsBadgeStaysAsItIsAtLevelOneAndInTheTutorial) {
+    BottomBar& bar = *level.hud.uiBottomButtons;
+    const Vec2 build = bar.button(Icon::Build)->localToContent({});
+    const Badge* badge = nullptr;
+    const std::function<void(Node&)> search = [&](Node& node) {
+        if (const auto* found = dynamic_cast<const Badge*>(&node);
+            found && (!badge || (found->localToContent({}) - build).length() <
+                                    (badge->localToContent({}) - build).length()))
+            badge = found;
+        if (const Group* group = node.asGroup())
+            for (const Handle<Node>& child : group->children())
+                search(*child);
+    };
+    search(bar);
+    ASSERT_TRUE(badge);
+
+    bar.updateNewBuildingsBadge();
+    const int shown = badge->count();
+    ASSERT_GT(shown, 0);
+    for (const auto& [grade, isTutorial] : {std::pair{1, false}, {4, true}}) {
+        stats.level = grade;
+        stats.firstLoad = isTutorial;
+        bar.updateNewBuildingsBadge();
+        EXPECT_EQ(badge->count(), shown) << grade;
+        EXPECT_TRUE(badge->isShown()) << grade;
+    }
 }
 
 }  // namespace

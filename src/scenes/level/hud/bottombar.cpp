@@ -202,8 +202,10 @@ void BottomBar::showButtons() {
 }
 
 void BottomBar::updateNewBuildingsBadge() {
-    const bool isCounted = !level.gameStats.firstLoad && level.gameStats.level > 1;
-    const int count = isCounted ? countNewBuildings(level.city) : 0;
+    // A beginner's whole catalogue is new: the badge waits for the first level-up.
+    if (level.gameStats.firstLoad || level.gameStats.level <= 1)
+        return;
+    const int count = countNewBuildings(level.city);
     newBuildingsBadge->setCount(count);
     newBuildingsBadge->setShown(count > 0);
 }

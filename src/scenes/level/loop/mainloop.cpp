@@ -123,7 +123,8 @@ void MainLoop::checkLevel() {
         hud.uiTopButtons->xpRing->goToEnd();
         hud.uiTopButtons->showLevel();
         hud.uiBottomButtons->showButtons();
-        hud.uiBottomButtons->updateNewBuildingsBadge();
+        if (!gameStats.firstLoad)
+            hud.uiBottomButtons->updateNewBuildingsBadge();
         showLevelUpReward(level);
     } else if (gameStats.xp != gameStats.xp_lastFrame.value_or(0)) {
         gameStats.xp_lastFrame = gameStats.xp;
