@@ -82,6 +82,8 @@ Box Culling::publishWindows() const {
     return window;
 }
 
+// A building that is being placed or moved is shown by a ghost of its own above the map, which no
+// pass hides, so the tile that it started from is culled like any other.
 bool Culling::isWanted(GridPoint at, const Box& window) const {
     return view.city.buildings(at).contentBounds().overlaps(window) || view.tiles(at).isAnimating;
 }
@@ -102,6 +104,8 @@ void Culling::fullRender(Action onDone) {
             return;
         }
         scope.cancelAll();
+        // In the order of columns, a big building would cover those in front of it, lower on the
+        // screen, in the columns before it: the whole map is put in depth order once instead.
         const MapLayers& layers = view.layers;
         for (const auto& layer :
              {layers.display_landDisplayGroup, layers.display_pathDisplayGroup,
