@@ -13,6 +13,7 @@ namespace {
 
 constexpr double narrowWidth = 140;
 constexpr double fullWidth = 400;
+constexpr double height = 180;
 constexpr Vec2 graphSize{245, 162};
 constexpr std::size_t barsInGraph = 60;
 constexpr double megabyte = 1 << 20;
@@ -28,7 +29,7 @@ Handle<Text> addLeftText(Group& parent, std::string text, Vec2 position, const T
 Profiler::Profiler(Display& display, const GameContext& game, const ProfilerOptions& options)
     : Group(display), game(game), options(options), fullSize(!options.hideGraph) {
     background =
-        addRect({}, {fullSize ? fullWidth : narrowWidth, 180}, Colour::grey(0.2, 0.85), 10);
+        addRect({}, {fullSize ? fullWidth : narrowWidth, height}, Colour::grey(0.2, 0.85), 10);
     background->anchorX = 0;
     addRows();
     graph = addGroup({270, 0});
@@ -120,7 +121,7 @@ void Profiler::sample() {
 }
 
 RenderStats Profiler::measureOwnCost() {
-    display().captureOnScreen(*this, Colour{0, 0, 0, 0});
+    display().capture(*this, {0, -height / 2, fullWidth, height}, display().viewport().scale());
     return display().renderStats();
 }
 

@@ -58,7 +58,7 @@ private:
     void sample();
     void showFigures(const Sample& average);
     void drawGraph();
-    /// Draws the meter alone, as it stands on the screen.
+    /// Draws the meter alone, at the screen's resolution.
     RenderStats measureOwnCost();
 
     const GameContext& game;
