@@ -65,8 +65,9 @@ private:
 
     enum class Chain { None, Goes, Ends };
 
-    /// Rapid build: offers the next copy at once, if there is to be one. A building of which there
-    /// may be only one starts no chain, and is saved like any other: nothing else would save it.
+    /// Rapid build: offers the next copy at once, if there is to be one. Where no chain starts (a
+    /// building of which there may be only one, or the tutorial), the building is saved like any
+    /// other: nothing else would save it.
     Chain repeat(GridPoint built) {
         const GameStats& stats = level.gameStats;
         if (!stats.rapidBuild || stats.firstLoad || order.isStored() ||
