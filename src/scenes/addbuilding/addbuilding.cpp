@@ -230,7 +230,8 @@ BuildingRow::Card AddBuilding::drawCard(Group& card, std::size_t index) {
     const Offer offer = getOffer(context.city, spec);
     const bool isLocked = !isBuildingUnlocked(game.gameStats, spec);
 
-    const auto picture = addThumbnail(context, card, spec, {.fit = BuildingRow::pictureFit});
+    const auto picture = addThumbnail(
+        context, card, spec, {.fit = BuildingRow::pictureFit, .plumeTop = BuildingRow::cardTop});
     if (isLocked || offer == Offer::OwnedAlready) {
         greyOut(*picture);
         picture->alpha = isTutorial ? 0.5 : 1;
