@@ -53,6 +53,8 @@ Foundation::Foundation(Platform& platform, Console output, bool debug)
 bool Foundation::load() {
     recordStore.init();
     sfx.init();
+    if (context.services.audio.isWithoutDevice())
+        console.print("no sound device: playing without sound");
     gameStats.language = language.setDeviceLanguage(context.services.device.language());
     if (!loadTables())
         return false;

@@ -51,6 +51,17 @@ TEST_P(AudioTest, AFadeOutEndsALoopAndKeepsTheVolume) {
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutADevice, AudioTest, testing::Bool());
 
+TEST(Audio, KnowsWhenTheDeviceThatItWantedCouldNotBeOpened) {
+    const TempFolder folder;
+    const Files files{folder.path(), folder.path()};
+    Scheduler scheduler;
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    EXPECT_TRUE(Audio(scheduler, files, true).isWithoutDevice());
+    EXPECT_FALSE(Audio(scheduler, files, false).isWithoutDevice());
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_FALSE(Audio(scheduler, files, true).isWithoutDevice());
+}
+
 TEST(Clock, AFixedEpochRunsWithTheFrames) {
     Scheduler scheduler;
     const Clock clock(scheduler, 1'703'462'399);
