@@ -43,6 +43,16 @@ Foundation::Foundation(Platform& platform, Console output, bool debug)
                    {.title = kit.translate("no connection"),
                     .message = kit.translate("could not connect to the internet")});
     });
+    // Said once a run: the next page would meet the same desktop.
+    scope.listen(context.services.device.cannotOpen, [this] {
+        if (std::exchange(hasToldOfNoBrowser, true))
+            return;
+        console.print("no browser or mail program could be started");
+        ui::msgbox(kit, scope,
+                   {.title = kit.translate("page not opened"),
+                    .message = kit.translate(
+                        "no web browser or mail program could be started on this computer.")});
+    });
     scope.listen(adManager.unavailable, [this] {
         ui::msgbox(kit, scope,
                    {.title = kit.translate("free gold"),
@@ -53,6 +63,8 @@ Foundation::Foundation(Platform& platform, Console output, bool debug)
 bool Foundation::load() {
     recordStore.init();
     sfx.init();
+    if (context.services.audio.isWithoutDevice())
+        console.print("no sound device: playing without sound");
     gameStats.language = language.setDeviceLanguage(context.services.device.language());
     if (!loadTables())
         return false;

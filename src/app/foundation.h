@@ -48,6 +48,7 @@ private:
     bool loadTables();
 
     Scope scope;
+    bool hasToldOfNoBrowser = false;
 };
 
 }  // namespace varnholt

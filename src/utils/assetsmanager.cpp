@@ -12,7 +12,6 @@ namespace {
 /// Of two frames with one name, the later sheet's wins.
 constexpr std::array sheetFiles{"images/ui.png", "images/ui2.png", "minigame/images/images.png",
                                 "images/assets/day/trees0.png", "images/assets/day/trees1.png"};
-constexpr std::string_view placeholder = "tmp";
 
 }  // namespace
 

@@ -18,6 +18,9 @@ class AssetsManager {
 public:
     AssetsManager(Library& library, const Files& files, const Console& console);
 
+    /// The name of the placeholder, a small clear picture.
+    static constexpr std::string_view placeholder = "tmp";
+
     bool has(std::string_view name) const { return frames.contains(name); }
     /// The placeholder for a name that no sheet holds; the name is then noted as missing.
     PicturePtr getPicture(std::string_view name) const;

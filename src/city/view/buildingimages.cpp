@@ -79,7 +79,7 @@ Handle<BuildingImage> BuildingImages::getBuildingImage(std::string_view id, Grou
     addDockedShip(*group, id, true);
 
     if (!options.noEmitter)
-        getBuildingEmitter(id, *group, options.mirror);
+        group->emitter = getBuildingEmitter(id, *group, options.mirror);
     if (options.withMask)
         group->image->setMask(textureBuffer.getMask(id), group->image->box());
     return group;

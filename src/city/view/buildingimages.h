@@ -1,6 +1,7 @@
 #pragma once
 
 #include "city/view/texturecaches.h"
+#include "platform/display/emitter.h"
 #include "platform/display/group.h"
 
 namespace varnholt {
@@ -13,6 +14,8 @@ public:
     Handle<Image> image;
     /// The ground under it, for a kind that has one.
     Handle<Group> base;
+    /// Its smoke or steam, for a kind that has some.
+    Handle<Emitter> emitter;
 };
 
 struct BuildingImageOptions {

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 #include <mpg123.h>
 
 #include <algorithm>
@@ -60,11 +61,18 @@ bool isChannel(int channel) {
     return channel >= 1 && channel <= Audio::channelCount;
 }
 
+/// ALSA writes lines of its own for each device that it looks for in vain; the game says once
+/// that it plays without sound.
+// NOLINTNEXTLINE(cert-dcl50-cpp): the handler's type is ALSA's.
+void ignoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
 }  // namespace
 
 /// The open sound device. Sounds share it, so that it closes after the last of them.
 struct Mixer {
     static std::shared_ptr<Mixer> open() {
+        snd_lib_error_set_handler(ignoreAlsaError);
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             return nullptr;
         if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, stereo, deviceBufferFrames, nullptr, 0)) {
@@ -101,7 +109,8 @@ struct SoundData {
 };
 
 Audio::Audio(Scheduler& scheduler, const Files& files, bool useDevice)
-    : files(files), mixer(useDevice ? Mixer::open() : nullptr), scope(scheduler) {
+    : files(files), mixer(useDevice ? Mixer::open() : nullptr), lacksDevice(useDevice && !mixer),
+      scope(scheduler) {
     scope.onFrame([this] {
         for (int channel = 1; channel <= channelCount; ++channel)
             update(channel);

@@ -33,6 +33,9 @@ public:
     Audio(Scheduler& scheduler, const Files& files, bool useDevice);
     ~Audio();
 
+    /// A device was wanted, and none could be opened.
+    bool isWithoutDevice() const { return lacksDevice; }
+
     /// A short effect, decoded at once. None when the resource is missing or is no MP3 file.
     Sound loadSound(std::string_view name);
     /// Long music, decoded in the background so that no frame waits for it.
@@ -74,6 +77,7 @@ private:
 
     const Files& files;
     std::shared_ptr<Mixer> mixer;
+    bool lacksDevice;
     std::array<Channel, channelCount + 1> channels;
     Scope scope;
 };

@@ -4,9 +4,11 @@
 #include "platform/services/files.h"
 #include "platform/services/utf8.h"
 
-#include <SDL_misc.h>
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <spawn.h>
 #include <sys/utsname.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -41,10 +43,28 @@ bool mayOpen(std::string_view address) {
            std::ranges::none_of(address, [](unsigned char c) { return c < ' '; });
 }
 
+/// Starts `program` with the address as its one argument; no shell reads it. What it writes goes
+/// nowhere: the game tells the player itself when nothing could open the address.
+std::optional<pid_t> startProgram(const std::string& program, const std::string& address) {
+    posix_spawn_file_actions_t actions{};
+    posix_spawn_file_actions_init(&actions);
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        posix_spawn_file_actions_addopen(&actions, stream, "/dev/null", O_RDWR, 0);
+    std::string first = program;
+    std::string second = address;
+    std::array<char*, 3> arguments{first.data(), second.data(), nullptr};
+    pid_t child = 0;
+    const int error =
+        posix_spawnp(&child, program.c_str(), &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return error == 0 ? std::optional(child) : std::nullopt;
+}
+
 }  // namespace
 
 Device::Device(const DeviceOptions& options)
     : store(options.store), isOnline(options.isOnline), isHeadless(options.isHeadless),
+      opener(options.opener),
       languageCode(languageOf(options.locale.empty() ? userLocale() : options.locale)) {}
 
 std::string_view Device::storeName() const {
@@ -78,8 +98,7 @@ bool Device::openURL(std::string_view address) {
     if (!mayOpen(address))
         return false;
     addresses.emplace_back(address);
-    // SDL starts xdg-open with the address as its one argument; no shell reads it.
-    return isHeadless || SDL_OpenURL(addresses.back().c_str()) == 0;
+    return hand(addresses.back());
 }
 
 bool Device::openFile(const std::filesystem::path& file) {
@@ -88,7 +107,30 @@ bool Device::openFile(const std::filesystem::path& file) {
     if (error || !std::filesystem::is_regular_file(found, error))
         return false;
     addresses.push_back("file://" + percentEncode(found.string(), "/"));
-    return isHeadless || SDL_OpenURL(addresses.back().c_str()) == 0;
+    return hand(addresses.back());
+}
+
+/// The opener may yet find no program for the address, or not start at all: `poll` tells.
+bool Device::hand(const std::string& address) {
+    if (isHeadless)
+        return true;
+    if (const auto child = startProgram(opener, address))
+        running.push_back(*child);
+    else
+        hasFailed = true;
+    return true;
+}
+
+void Device::poll() {
+    std::erase_if(running, [this](pid_t child) {
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) != child)
+            return false;
+        hasFailed = hasFailed || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+        return true;
+    });
+    if (std::exchange(hasFailed, false))
+        cannotOpen.emit();
 }
 
 bool Device::composeMail(std::string_view to, std::string_view subject, std::string_view body) {

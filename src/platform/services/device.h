@@ -2,9 +2,12 @@
 
 #include "platform/events.h"
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace varnholt {
 
@@ -18,6 +21,8 @@ struct DeviceOptions {
     bool isHeadless = true;
     /// A locale name such as "pt_BR.UTF-8"; empty for the user's own.
     std::string locale;
+    /// The program that hands an address to the desktop's browser or mail program.
+    std::string opener = "xdg-open";
 };
 
 /// Facts about the machine and the build, and the doors to other programs.
@@ -48,7 +53,8 @@ public:
     /// Bytes of memory that the game occupies.
     std::size_t memoryInUse() const;
 
-    /// Hands an http, https or mailto address to the desktop. False for any other.
+    /// Hands an http, https or mailto address to the desktop. False for any other. Whether the
+    /// desktop could open it is known later: see `cannotOpen`.
     bool openURL(std::string_view address);
     /// Hands a file that the game carries to the desktop, as a file address. False when it is
     /// not there.
@@ -59,12 +65,23 @@ public:
     /// Every address opened so far; a review prompt is "review:" and the identifier.
     const std::vector<std::string>& opened() const { return addresses; }
 
+    /// Learns how the desktop fared with the addresses handed to it; once a frame.
+    void poll();
+
     Signal<> lowMemory;
+    /// No browser or mail program could open an address.
+    Signal<> cannotOpen;
 
 private:
+    bool hand(const std::string& address);
+
     bool isHeadless;
+    std::string opener;
     std::string languageCode;
     std::vector<std::string> addresses;
+    /// The openers that have not yet ended.
+    std::vector<pid_t> running;
+    bool hasFailed = false;
 };
 
 }  // namespace varnholt

@@ -36,7 +36,10 @@ struct Services {
     explicit Services(const ServiceOptions& options);
 
     /// Delivers network answers; once a frame, between `beginFrame` and `runFrame`.
-    void poll() { http.poll(); }
+    void poll() {
+        http.poll();
+        device.poll();
+    }
 
     const ServiceOptions options;
     Scheduler scheduler;

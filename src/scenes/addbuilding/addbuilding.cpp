@@ -149,6 +149,8 @@ void AddBuilding::openFilter() {
         refreshList();
     };
     filterPanel.remove();
+    // One list of choices at a time: the sub-categories would show beside the switches.
+    categoryBar->hideSubCategories();
     filterPanel =
         openFilterPanel(kit, *view,
                         {.topLeft = {screen._originX + 10, screen._originY + menuHeaderHeight + 6},
@@ -157,7 +159,8 @@ void AddBuilding::openFilter() {
                          .sizes = game.gameStats.buildingSizes,
                          .onShowNew = onShowNew,
                          .onHideLocked = onHideLocked,
-                         .onSize = onSize});
+                         .onSize = onSize,
+                         .onClose = [this] { filterPanel = {}; }});
 }
 
 void AddBuilding::openSearch() {
@@ -198,7 +201,7 @@ void AddBuilding::rebuildList() {
 }
 
 void AddBuilding::refreshList() {
-    categoryBar->show(selection);
+    categoryBar->show(selection, !filterPanel);
     row->swap([this] { rebuildList(); });
 }
 
@@ -227,7 +230,8 @@ BuildingRow::Card AddBuilding::drawCard(Group& card, std::size_t index) {
     const Offer offer = getOffer(context.city, spec);
     const bool isLocked = !isBuildingUnlocked(game.gameStats, spec);
 
-    const auto picture = addThumbnail(context, card, spec, {.fit = BuildingRow::pictureFit});
+    const auto picture = addThumbnail(
+        context, card, spec, {.fit = BuildingRow::pictureFit, .plumeTop = BuildingRow::cardTop});
     if (isLocked || offer == Offer::OwnedAlready) {
         greyOut(*picture);
         picture->alpha = isTutorial ? 0.5 : 1;

@@ -50,7 +50,7 @@ CategoryBar::CategoryBar(Display& display, CityContext& game, Options given)
         addIcon(category, newCounts[category]);
 }
 
-void CategoryBar::show(const MenuSelection& selection) {
+void CategoryBar::show(const MenuSelection& selection, bool withSubCategories) {
     marker->cancelTransitions();
     if (marker->isVisible)
         marker->to({.time = 150ms, .x = xOf(selection.category), .easing = easing::outQuad});
@@ -59,7 +59,8 @@ void CategoryBar::show(const MenuSelection& selection) {
     marker->isVisible = selection.listsCategory();
 
     subCategoryPanel.remove();
-    if (selection.listsCategory() && !getSubCategories(selection.category).empty())
+    if (withSubCategories && selection.listsCategory() &&
+        !getSubCategories(selection.category).empty())
         drawSubCategoryPanel(selection);
 }
 

@@ -22,8 +22,9 @@ public:
 
     CategoryBar(Display& display, CityContext& game, Options options);
 
-    /// Marks the selection's category, if it lists one, and shows its sub-categories for a while.
-    void show(const MenuSelection& selection);
+    /// Marks the selection's category, if it lists one, and shows its sub-categories for a while
+    /// unless `withSubCategories` is false.
+    void show(const MenuSelection& selection, bool withSubCategories = true);
     /// Takes the sub-categories away before their time.
     void hideSubCategories() { subCategoryPanel.remove(); }
     /// Hides the bar behind a detail panel.

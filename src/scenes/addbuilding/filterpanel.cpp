@@ -5,6 +5,9 @@
 #include "utils/ui/panels.h"
 #include "utils/ui/toggle.h"
 
+#include <memory>
+#include <utility>
+
 namespace varnholt {
 namespace {
 
@@ -19,7 +22,13 @@ constexpr Millis fadeTime = 150ms;
 
 Handle<Group> openFilterPanel(const ui::Kit& kit, Group& parent, const FilterOptions& options) {
     const auto panel = parent.addGroup(options.topLeft);
-    const auto close = [panel] {
+    // The screen lock and the cross share it, and it is heard once.
+    const auto close = [panel, onClose = options.onClose,
+                        isClosing = std::make_shared<bool>(false)] {
+        if (std::exchange(*isClosing, true))
+            return;
+        if (onClose)
+            onClose();
         panel->cancelTransitions();
         panel->to({.time = fadeTime, .alpha = 0, .removeAtEnd = true});
     };

@@ -17,6 +17,8 @@ struct FilterOptions {
     std::function<void(bool)> onShowNew;
     std::function<void(bool)> onHideLocked;
     std::function<void(std::size_t index, bool)> onSize;
+    /// When it starts to fade away.
+    Action onClose;
 };
 
 /// The build menu's switches. A touch beside the panel closes it, and still reaches what lies

@@ -133,7 +133,9 @@ BuildingRow::Card CityWarehouse::drawCard(Group& card, std::size_t index) {
 
 BuildingRow::Card CityWarehouse::drawBuildingCard(Group& card, std::size_t index) {
     const StockSlot& slot = slots[index];
-    const auto picture = addThumbnail(context, card, *slot.spec, {.fit = BuildingRow::pictureFit});
+    const auto picture =
+        addThumbnail(context, card, *slot.spec,
+                     {.fit = BuildingRow::pictureFit, .plumeTop = BuildingRow::cardTop});
     row->addProductIcon(card, index, *slot.spec);
     row->addName(card, index, getShownName(game.language, *slot.spec));
     if (slot.upgrade > 0)

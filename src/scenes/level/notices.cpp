@@ -71,7 +71,7 @@ void showGameUpdated(LevelContext& level) {
     kit.addLabel(*box, {0, -42},
                  fmt::format("{}    v{}", kit.translate("new version"), _buildNumber), 20,
                  _uiColour3, {.width = 540});
-    kit.addLabel(*box, {0, -10}, fmt::format("build: {}", _buildCode), 14, _uiColour4);
+    kit.addLabel(*box, {0, -10}, fmt::format("build: {}", _buildCode), 14, Colour::grey(0.35));
     kit.addLabel(*box, {0, 44}, kit.translate("Would you like to see what's new?"), 18, _uiColour3,
                  {.width = 540});
 

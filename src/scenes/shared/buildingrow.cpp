@@ -29,7 +29,7 @@ constexpr double sinkDepth = 100;
 constexpr Millis sinkTime = 100ms;
 
 // A card, measured from the foot of its picture.
-constexpr double cardTop = -116;
+constexpr double cardTop = BuildingRow::cardTop;
 constexpr double cardBottom = 58;
 constexpr double cardMargin = 6;
 constexpr double footAboveBottom = cardBottom + 8;

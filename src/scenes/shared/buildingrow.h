@@ -29,6 +29,8 @@ public:
     };
 
     static constexpr ThumbnailFit pictureFit{.width = 120, .height = 300, .oneTile = 1};
+    /// The upper edge of a card, above the foot of its picture.
+    static constexpr double cardTop = -116;
     static constexpr double plainSlotWidth = 90;
     static double slotWidthOf(const BuildingSpec& spec);
 

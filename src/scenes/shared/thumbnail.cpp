@@ -27,8 +27,14 @@ Handle<Group> addThumbnail(CityContext& game, Group& parent, const BuildingSpec&
     thumbnail->setScale(options.fit.scaleOf(spec));
     if (options.mirror)
         thumbnail->xScale = -thumbnail->xScale;
-    game.cityView.images.getBuildingImage(
+    const auto image = game.cityView.images.getBuildingImage(
         spec.name, *thumbnail, {.noEmitter = options.noEmitter, .mirror = options.mirror});
+    if (options.plumeTop && image->emitter) {
+        constexpr double far = 1e5;
+        const double top =
+            image->emitter->contentToLocal(parent.localToContent({0, *options.plumeTop})).y;
+        image->emitter->setClip(Box{-far, top, 2 * far, far});
+    }
     return thumbnail;
 }
 

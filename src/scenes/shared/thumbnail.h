@@ -30,6 +30,8 @@ struct ThumbnailOptions {
     ThumbnailFit fit;
     bool noEmitter = false;
     bool mirror = false;
+    /// Smoke is cut away above this, in the parent's coordinates: a card's plume stays on the card.
+    std::optional<double> plumeTop;
 };
 
 /// A building with its ground, its animations and its smoke.

@@ -5,6 +5,7 @@
 #include "platform/services/utf8.h"
 #include "scenes/citycontext.h"
 #include "scenes/shared/thumbnail.h"
+#include "utils/assetsmanager.h"
 #include "utils/ui/button.h"
 #include "utils/ui/panels.h"
 
@@ -14,7 +15,6 @@ namespace varnholt {
 
 namespace {
 
-constexpr double leastHeight = 110;
 constexpr double margin = 22;
 constexpr Vec2 pictureAt{56, 0};
 constexpr double pictureRoom = 88;
@@ -22,8 +22,8 @@ constexpr Vec2 buttonSize{150, 42};
 constexpr std::size_t longestHeader = 200;
 constexpr std::size_t longestText = 4000;
 
-/// A keyword that this build does not know gets the plainest icon.
-const char* linkIcon(const std::string& imageurl) {
+/// A keyword that this build does not know gets the placeholder, which shows nothing.
+std::string_view linkIcon(const std::string& imageurl) {
     constexpr std::pair<const char*, const char*> icons[]{
         {"facebook", "buttonviewfacebook"},       {"twitter", "buttonviewtwitter"},
         {"instagram", "buttonviewinstagram"},     {"feedback", "buttonviewfeedback"},
@@ -32,7 +32,7 @@ const char* linkIcon(const std::string& imageurl) {
     for (const auto& [keyword, icon] : icons)
         if (imageurl.find(keyword) != std::string::npos)
             return icon;
-    return "buttonviewinformation";
+    return AssetsManager::placeholder;
 }
 
 }  // namespace
@@ -47,23 +47,24 @@ Reward getReward(const NotificationRow& row, const Record& record) {
 }
 
 NotificationCard::NotificationCard(Display& display, CityContext& game,
-                                   NotificationRow notification, double width, Actions actions)
+                                   NotificationRow notification, Vec2 size, Actions actions)
     : Group(display), game(game), row(std::move(notification)), actions(std::move(actions)) {
-    panel = addRect({width / 2, 0}, {width - 2, leastHeight}, Colour::grey(0.15), 8);
+    panel = addRect({size.x / 2, 0}, {size.x - 2, size.y}, Colour::grey(0.15), 8);
     panel->setStroke(1, _uiColour4);
 
     const Reward reward = getReward(row, game.gameStats);
     const bool hasReward = reward != Reward::None;
     const bool isLink = !row.imageurl.empty();
     addTexts(margin + (hasReward || isLink ? pictureRoom : 0),
-             width - margin - (hasReward ? buttonSize.x + margin : 0));
+             size.x - margin - (hasReward ? buttonSize.x + margin : 0));
     if (hasReward)
         addReward(reward);
     else if (isLink)
         addLink();
 }
 
-/// The panel grows to hold them.
+/// The panel grows to hold them: a long text, or one in a wide script, would overflow the height
+/// that is set for the row.
 void NotificationCard::addTexts(double left, double right) {
     constexpr double headerHeight = 32;
     const ui::Kit& kit = game.kit;
@@ -77,7 +78,7 @@ void NotificationCard::addTexts(double left, double right) {
 
     const double textHeight = headerHeight + text->height;
     texts->y = -textHeight / 2;
-    panel->height = std::max(textHeight + 2 * margin, leastHeight);
+    panel->height = std::max(textHeight + 2 * margin, panel->height);
 }
 
 void NotificationCard::addReward(Reward reward) {

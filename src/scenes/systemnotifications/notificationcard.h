@@ -22,7 +22,8 @@ public:
         Action follow;
     };
 
-    NotificationCard(Display& display, CityContext& game, NotificationRow row, double width,
+    /// `size` is the row's width and its least height.
+    NotificationCard(Display& display, CityContext& game, NotificationRow row, Vec2 size,
                      Actions actions);
 
     double height() const { return panel->height; }

@@ -7,7 +7,6 @@
 #include "platform/display/scrollview.h"
 #include "platform/services/services.h"
 #include "scenes/citycontext.h"
-#include "scenes/shared/citylist.h"
 #include "scenes/systemnotifications/notificationcard.h"
 #include "utils/ui/overlayframe.h"
 #include "utils/ui/support.h"
@@ -21,6 +20,20 @@ namespace {
 constexpr double gap = 10;
 /// Each row is laid out at once, to learn its height.
 constexpr std::size_t mostRows = 100;
+constexpr double helpRowHeight = 130;
+constexpr double leastRowHeight = 140;
+
+/// A row is as high as its text would be, set a little larger across most of the list.
+double rowHeightOf(const ui::Kit& kit, Group& scratch, const std::string& text) {
+    constexpr double measuredSize = 17;
+    constexpr double measuredWidth = 750;
+    constexpr double padding = 50;
+    const auto measured =
+        kit.addText(scratch, {}, text, measuredSize, _uiColour1, {.width = measuredWidth});
+    const double height = measured->height;
+    measured->remove();
+    return std::max(height + padding, leastRowHeight);
+}
 
 }  // namespace
 
@@ -38,7 +51,8 @@ SystemNotifications::SystemNotifications(CityContext& game)
     addRow({.header = kit.translate("need help?"),
             .text = kit.translate(
                 "If you need help with your game then please tap here to contact our support team."),
-            .imageurl = "help"});
+            .imageurl = "help"},
+           helpRowHeight);
     // clang-format on
 
     // What arrives after the screen has closed still counts as seen.
@@ -51,21 +65,21 @@ SystemNotifications::SystemNotifications(CityContext& game)
     });
 }
 
+/// Without an answer the help row stands alone: a note that nothing was found would read as if it
+/// were about the help row.
 void SystemNotifications::showAnswer(const Rows& rows) {
-    if (!rows || rows->empty()) {
-        const Vec2 size = list->viewSize();
-        addNothingFoundNote(context, *list, {0, listHeight, size.x, size.y - listHeight})->alpha =
-            0.5;
-        return;
-    }
-    for (std::size_t index = 0; index < std::min(rows->size(), mostRows); ++index)
-        addRow((*rows)[index]);
+    if (rows)
+        for (std::size_t index = 0; index < std::min(rows->size(), mostRows); ++index)
+            addRow((*rows)[index], rowHeightOf(kit, *list->content(), (*rows)[index].text));
+    // Already at the top, a scroll would only hold up the player's next tap.
+    if (list->offset() != Vec2{})
+        list->scrollTo({}, 600ms);
 }
 
-void SystemNotifications::addRow(const NotificationRow& row) {
+void SystemNotifications::addRow(const NotificationRow& row, double leastHeight) {
     const double width = list->viewSize().x;
     const auto card = list->content()->add<NotificationCard>(
-        context, row, width,
+        context, row, Vec2{width, leastHeight},
         NotificationCard::Actions{.collect = [this, row] { return collect(row); },
                                   .follow = [this, url = row.url] { follow(url); }});
     card->y = listHeight + card->height() / 2;

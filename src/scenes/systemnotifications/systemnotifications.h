@@ -16,7 +16,7 @@ private:
     using Rows = std::optional<std::vector<NotificationRow>>;
 
     void showAnswer(const Rows& rows);
-    void addRow(const NotificationRow& row);
+    void addRow(const NotificationRow& row, double leastHeight);
     /// False when the reward is not paid here and now.
     bool collect(const NotificationRow& row);
     void follow(const std::string& url);

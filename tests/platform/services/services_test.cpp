@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace varnholt::test {
 namespace {
 
@@ -51,6 +53,17 @@ TEST_P(AudioTest, AFadeOutEndsALoopAndKeepsTheVolume) {
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutADevice, AudioTest, testing::Bool());
 
+TEST(Audio, KnowsWhenTheDeviceThatItWantedCouldNotBeOpened) {
+    const TempFolder folder;
+    const Files files{folder.path(), folder.path()};
+    Scheduler scheduler;
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    EXPECT_TRUE(Audio(scheduler, files, true).isWithoutDevice());
+    EXPECT_FALSE(Audio(scheduler, files, false).isWithoutDevice());
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_FALSE(Audio(scheduler, files, true).isWithoutDevice());
+}
+
 TEST(Clock, AFixedEpochRunsWithTheFrames) {
     Scheduler scheduler;
     const Clock clock(scheduler, 1'703'462'399);
@@ -73,6 +86,29 @@ TEST(Device, OpensOnlyWebAndMailAddressesAndFilesThatAreThere) {
     device.composeMail("a@b.c", "my suggestions", "x&cc=y\n");
     EXPECT_EQ(device.opened(),
               std::vector<std::string>{"mailto:a@b.c?subject=my%20suggestions&body=x%26cc%3Dy%0A"});
+}
+
+TEST(Device, TellsWhenNoProgramCouldOpenAnAddressAndKeepsTheOpenersQuiet) {
+    // "sh" takes the address for a script, complains of it and fails, as an opener that finds
+    // no browser does.
+    const std::pair<const char*, bool> cases[]{
+        {"true", false}, {"sh", true}, {"no-such-opener-anywhere", true}};
+    for (const auto& [opener, fails] : cases) {
+        Scheduler scheduler;
+        Scope scope(scheduler);
+        Device device({.isHeadless = false, .opener = opener});
+        int told = 0;
+        scope.listen(device.cannotOpen, [&told] { ++told; });
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(device.openURL("https://example.org/help"));
+        EXPECT_TRUE(device.composeMail("a@b.c", "hello", "there"));
+        for (int look = 0; look < 200 && told == 0; ++look) {
+            std::this_thread::sleep_for(10ms);
+            device.poll();
+        }
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << opener;
+        EXPECT_EQ(told > 0, fails) << opener;
+    }
 }
 
 TEST(Noise, IsSmoothAndFollowsItsSeed) {

@@ -164,6 +164,16 @@ TEST_F(OnTheMap, AScreenshotWaitsForPlayAndIsAnnouncedOnlyWhenItWasWritten) {
     play({"icon more", "icon screenshot", "wait 500", "hides screenshot saved"});
 }
 
+TEST_F(OnTheMap, ADesktopThatOpensNoPageIsToldOfOnceARun) {
+    Signal<>& cannotOpen = level.services.device.cannotOpen;
+    cannotOpen.emit();
+    cannotOpen.emit();
+    play({"wait 300", "shows no web browser or mail program", "press CLOSE", "wait 300",
+          "hides no web browser or mail program"});
+    cannotOpen.emit();
+    play({"wait 300", "hides no web browser or mail program"});
+}
+
 TEST_F(OnTheMap, WhereItIsOfferedADoubleTapZoomsInAndOut) {
     play({"tap 480 243", "tap 480 243", "expect camera.zoom == 0.9", "wait 500"});
     level.camera.zoomsOnDoubleTap = true;

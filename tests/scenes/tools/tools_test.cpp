@@ -5,8 +5,12 @@
 #include "city/model/savedmap.h"
 #include "city/view/cityview.h"
 #include "core/gamestats.h"
+#include "platform/display/display.h"
+#include "platform/display/text.h"
 #include "scenes/level/hud/hud.h"
+#include "scenes/level/hud/messagebar.h"
 #include "scenes/level/levelcontext.h"
+#include "scenes/level/screenlayers.h"
 #include "scenes/level/tools/tools.h"
 #include "support/driver/driver.h"
 #include "support/folders.h"
@@ -80,6 +84,55 @@ TEST_F(MapTools, AnAdvertUnlocksLandOnceAndForNothing) {
     EXPECT_EQ(stats().citySize, before.citySize + 1);
     EXPECT_EQ(stats().adsShownToUnlockLand, 1);
     EXPECT_GE(stats().getMoney(), before.getMoney());
+}
+
+/// The first shown text in the tree that begins with `start`.
+const Text* findTextStarting(const Node& node, std::string_view start) {
+    if (!node.isVisible || node.alpha <= 0)
+        return nullptr;
+    if (const auto* text = dynamic_cast<const Text*>(&node))
+        return text->text().starts_with(start) ? text : nullptr;
+    if (const Group* group = const_cast<Node&>(node).asGroup())
+        for (const Handle<Node>& child : group->children())
+            if (const Text* found = findTextStarting(*child, start))
+                return found;
+    return nullptr;
+}
+
+/// Whether `upper` is drawn after `lower`, and so covers it.
+bool isDrawnAbove(const Node& upper, const Node& lower) {
+    const auto lineOf = [](const Node& node) {
+        std::vector<const Node*> line{&node};
+        while (line.back()->parent())
+            line.push_back(line.back()->parent());
+        return std::vector(line.rbegin(), line.rend());
+    };
+    const std::vector<const Node*> up = lineOf(upper);
+    const std::vector<const Node*> low = lineOf(lower);
+    std::size_t shared = 0;
+    while (shared < up.size() && shared < low.size() && up[shared] == low[shared])
+        ++shared;
+    if (shared == 0 || shared == up.size() || shared == low.size())
+        return false;
+    const std::vector<Handle<Node>> siblings =
+        const_cast<Node*>(up[shared - 1])->asGroup()->children();
+    const auto slotOf = [&siblings](const Node* child) {
+        return std::ranges::find_if(siblings,
+                                    [child](const Handle<Node>& node) { return &*node == child; }) -
+               siblings.begin();
+    };
+    return slotOf(up[shared]) > slotOf(low[shared]);
+}
+
+TEST_F(MapTools, AToolsHelpCoversTheRewardThatCameJustBefore) {
+    level().messageBar.addMessage("a reward came", 6s);
+    level().hud.animateResourcesIcon(Currency::Money, 10);
+    play({"icon tools", "wait 300", "icon road", "wait 300", "pick info", "wait 300"});
+    const Text* help = findTextStarting(level().display.stage(), "tap on the grid where");
+    ASSERT_NE(help, nullptr);
+    // The message bar and the flying coins, and the fireworks.
+    EXPECT_TRUE(isDrawnAbove(*help, *level().layers.uiDisplayGroup));
+    EXPECT_TRUE(isDrawnAbove(*help, *level().layers.popupDisplayGroup));
 }
 
 TEST_F(MapTools, UnderTheEyeToolANewBuildingIsAFootprintThatOpensItsScreen) {

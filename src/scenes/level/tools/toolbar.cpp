@@ -23,15 +23,24 @@ ToolBar::ToolBar(Display& display, LevelContext& level, UiMode mode)
     background->swallowTouches();
 
     const double hintWidth = mode == UiMode::Building ? 440 : 570;
-    kit.addText(*left, {75, 0}, toolHint(kit, mode), 15, Colour::grey(0.35),
+    // Dark enough to be read at the foot of the bar, where its cream is darkest.
+    kit.addText(*left, {75, 0}, toolHint(kit, mode), 15, Colour::grey(0.3),
                 {.width = hintWidth, .align = Align::Left, .maxHeight = _iconSize - 8});
     ui::whenTouchEnds(*kit.getImage(*left, "info", {38, 0}, Vec2{_iconSize, _iconSize}),
-                      [this, mode] { showToolHelp(this->level.kit, *this, mode); });
+                      [this, mode] {
+                          help.remove();
+                          help = showToolHelp(this->level.kit, mode);
+                      });
 
     layOut();
     scope().listen(display.resized, [this] { layOut(); });
     alpha = 0;
     to({.time = 150ms, .alpha = 1});
+}
+
+void ToolBar::dispose() {
+    help.remove();
+    Group::dispose();
 }
 
 void ToolBar::layOut() {

@@ -28,6 +28,8 @@ public:
 
 private:
     void layOut();
+    /// The help goes with the bar.
+    void dispose() override;
 
     LevelContext& level;
     Handle<Rect> background;
@@ -35,6 +37,7 @@ private:
     Handle<Group> left;
     Handle<Group> right;
     Handle<Group> top;
+    Handle<Group> help;
 };
 
 }  // namespace varnholt

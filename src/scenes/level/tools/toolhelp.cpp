@@ -57,9 +57,12 @@ std::string toolHint(const ui::Kit& kit, UiMode mode) {
     return textsOf(kit, mode).hint;
 }
 
-void showToolHelp(const ui::Kit& kit, Group& parent, UiMode mode) {
+Handle<Group> showToolHelp(const ui::Kit& kit, UiMode mode) {
     const Screen screen = kit.screen();
-    const auto box = parent.addGroup({screen._originX, screen._originY + screen._h});
+    // Among the dialogs, so that the message bar, the fireworks and the flying coins of a reward
+    // that came just before the tool do not cover the text.
+    const auto box =
+        kit.raiseDialogLayer().addGroup({screen._originX, screen._originY + screen._h});
     ui::createScreenLock(*box, 0.3, [box](const TouchEvent& event) {
         if (event.phase == TouchPhase::Ended)
             box->to({.time = 150ms, .alpha = 0, .removeAtEnd = true});
@@ -86,6 +89,7 @@ void showToolHelp(const ui::Kit& kit, Group& parent, UiMode mode) {
 
     box->alpha = 0;
     box->to({.time = 150ms, .alpha = 1, .easing = easing::inSine});
+    return box;
 }
 
 }  // namespace varnholt

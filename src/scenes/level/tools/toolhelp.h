@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/handle.h"
 #include "scenes/level/interaction.h"
 
 #include <string>
@@ -14,7 +15,7 @@ class Kit;
 /// The translated line on the tool's bar.
 std::string toolHint(const ui::Kit& kit, UiMode mode);
 
-/// The advisor explains the tool, until the next tap. `parent` is in content coordinates.
-void showToolHelp(const ui::Kit& kit, Group& parent, UiMode mode);
+/// The advisor explains the tool, over everything else on the screen, until the next tap.
+Handle<Group> showToolHelp(const ui::Kit& kit, UiMode mode);
 
 }  // namespace varnholt

@@ -103,7 +103,7 @@ Box InfoBubble::addPlaque() {
             ->height;
     if (const std::string figures = figuresOf(tile(), kit); !figures.empty())
         bottom +=
-            kit.addText(mainPanel(), {0, bottom}, figures, 12, Colour::grey(0.4), box)->height;
+            kit.addText(mainPanel(), {0, bottom}, figures, 12, Colour::grey(0.35), box)->height;
 
     const Box plaque{-plaqueWidth / 2, plaqueTop, plaqueWidth, bottom + plaqueMargin - plaqueTop};
     mainPanel()
