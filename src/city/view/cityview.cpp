@@ -152,6 +152,12 @@ void CityView::clearWorld() {
     images.propsBuffer.destroy();
 }
 
+void CityView::releaseCaches() {
+    images.groundBuffer.destroy();
+    images.textureBuffer.destroy();
+    images.propsBuffer.destroy();
+}
+
 void CityView::drawBackground(const Building& tile) {
     viewOf(tile).drawBackground();
 }

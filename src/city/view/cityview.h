@@ -86,6 +86,11 @@ public:
     /// zoom without this.
     void refreshEmitters();
 
+    /// While a still covers the map for a visit: lets go of the building pictures, the street
+    /// furniture and the ground sheets, which fill again on demand. The road and path pieces,
+    /// which every city shares, stay until the world is cleared.
+    void releaseCaches();
+
 private:
     friend class Culling;
     friend class TileView;
