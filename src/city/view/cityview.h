@@ -65,7 +65,8 @@ public:
     void fullRender(Action onDone = nullptr) { culling.fullRender(std::move(onDone)); }
     void fullRenderEnd() { culling.fullRenderEnd(); }
 
-    /// Moves an object among the buildings, by its `z`.
+    /// Moves an object among the buildings, by its `z`, below those of its own depth unless that
+    /// is the top one. While no building is shown it stays where it is.
     void insertIntoBuildingsGroup(const Handle<Node>& object) const;
     /// A text, shown as it stands, that rises from a tile and fades.
     void animateText(int x, int y, std::string text, Millis delay = {});
