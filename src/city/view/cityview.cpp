@@ -111,6 +111,8 @@ void CityView::animateText(int x, int y, std::string text, Millis delay) {
             delay, scope.guard([this, x, y, text = std::move(text)] { animateText(x, y, text); }));
         return;
     }
+    // Also at a coordinate of 0: the money of a building on the map's first row or column rises
+    // a tile before it, and would else rise from the middle of the map.
     const Handle<Text> label =
         kit.floatText(*layers.messageDisplayGroup, gridToScreenXY(x, y) - Vec2{0, _tileH / 2},
                       std::move(text), zoom());
