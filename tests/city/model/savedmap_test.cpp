@@ -98,9 +98,14 @@ TEST(SavedMap, IdsThatTheCatalogueLacksGoWithTheirMap) {
 
 TEST(SavedMap, ASmallerMapIsCentredInANewRim) {
     SmallCity game;
+    std::vector<std::string> said;
+    game.console = Console([&said](std::string_view line) { said.emplace_back(line); });
     game.stats.unlockedAreas = UnlockedAreas(30);
     game.stats.unlockedAreas.setUnlocked(1, 30);
     buildMap(game.city, SavedMap::fromJson(squareMap(150)).value());
+    EXPECT_THAT(said, testing::IsSupersetOf({"expanding from 150x150 to 200x200", "offset is 25",
+                                             "expandUnlockedAreas", "expansion complete",
+                                             "citySize = 0", "max = 1584"}));
 
     EXPECT_EQ(game.tile(26, 26).building, "r1");
     EXPECT_EQ(game.tile(175, 175).building, "r1");
