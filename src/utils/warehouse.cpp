@@ -1,5 +1,6 @@
 #include "utils/warehouse.h"
 
+#include "core/console.h"
 #include "core/numbers.h"
 
 #include <algorithm>
@@ -32,6 +33,7 @@ Warehouse::Fit Warehouse::canAddToWarehouse(std::string_view id) const {
 
 void Warehouse::addBuildingToWarehouse(std::string_view id, int upgrade) {
     auto item = find(id);
+    log(item == record.warehouse.end() ? "warehouse new building" : "warehouse new variant");
     if (item == record.warehouse.end())
         item = record.warehouse.insert(item, {std::string(id)});
     item->values.push_back(upgrade);
@@ -39,6 +41,7 @@ void Warehouse::addBuildingToWarehouse(std::string_view id, int upgrade) {
 }
 
 void Warehouse::removeBuildingFromWarehouse(std::string_view id, std::optional<int> index) {
+    log("warehouse remove");
     const auto item = find(id);
     if (item == record.warehouse.end())
         return;
@@ -51,6 +54,11 @@ void Warehouse::removeBuildingFromWarehouse(std::string_view id, std::optional<i
 void Warehouse::reset() {
     record.warehouse.clear();
     record.warehouseCapacity = 1;
+}
+
+void Warehouse::log(std::string_view line) const {
+    if (console)
+        console->print(line);
 }
 
 std::vector<WarehouseItem>::iterator Warehouse::find(std::string_view id) const {

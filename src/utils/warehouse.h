@@ -4,6 +4,8 @@
 
 namespace varnholt {
 
+class Console;
+
 /// The level at which the player may begin to store buildings.
 inline constexpr int warehouseLevel = 10;
 
@@ -21,6 +23,8 @@ public:
     };
 
     explicit Warehouse(Record& record) : record(record) {}
+    /// One whose changes are written to the console.
+    Warehouse(Record& record, const Console& console) : record(record), console(&console) {}
 
     const std::vector<WarehouseItem>& getBuildings() const { return record.warehouse; }
     int capacity() const { return record.warehouseCapacity; }
@@ -39,7 +43,10 @@ public:
 private:
     std::vector<WarehouseItem>::iterator find(std::string_view id) const;
 
+    void log(std::string_view line) const;
+
     Record& record;
+    const Console* console = nullptr;
 };
 
 }  // namespace varnholt

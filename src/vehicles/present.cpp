@@ -48,7 +48,7 @@ void Present::checkSeasonalPresent() {
 }
 
 void Present::drawGraphic(GridPoint at) {
-    graphic = view.layers.buildingDisplayGroup->addGroup(centreOf(at));
+    graphic = view.layers.display_buildingDisplayGroup->addGroup(centreOf(at));
     graphic->z = depthAt(graphic->position());
     view.insertIntoBuildingsGroup(graphic);
     sparkle = graphic->addEmitter("effects/present.json");

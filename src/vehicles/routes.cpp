@@ -169,7 +169,7 @@ RouteModel::RouteModel(Traffic traffic) {
 }
 
 std::span<const Route* const> RouteModel::routesOf(int code, int entryPoint) const {
-    if (code < 1 || code > highestCode)
+    if (!hasTile(code))
         return {};
     return tiles[code - 1][entryPoint - 1];
 }

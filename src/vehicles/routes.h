@@ -46,6 +46,8 @@ public:
     /// piece the horses' second is the one with a stop.
     std::span<const Route* const> routesOf(int code, int entryPoint) const;
     std::vector<int> entryPointsOf(int code) const;
+    /// The code is a shape of tile, whether or not it has routes for this traffic.
+    static bool hasTile(int code) { return code >= 1 && code <= highestCode; }
     /// By its number, from 1.
     const Route& route(int number) const { return routes[number - 1]; }
 

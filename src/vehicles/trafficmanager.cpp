@@ -27,7 +27,8 @@ TrafficManager::TrafficManager(const TrafficKind& kind, CityView& view, const Sp
         std::unique_ptr<Agent> agent = kind.newAgent(view);
         if (!takeAnyRoute(*agent, cell)) {
             if (kind.traffic == Traffic::Animals)
-                city.console.print("bad animal 2");
+                city.console.print(RouteModel::hasTile(codeAt(cell)) ? "bad animal 1"
+                                                                     : "bad animal 2");
             continue;
         }
         agent->point = city.random.between(0, static_cast<int>(agent->route->path.size()) - 1);

@@ -11,7 +11,7 @@ constexpr int firesPerVisit = 5;
 constexpr int drawsPerFire = 10'001;
 
 /// A building with smoke of its own has no emitter to spare for the flames.
-bool canBurn(BuildingId building) {
+bool canBurn(const BuildingId& building) {
     return building.isKnown() && !building.isWall() &&
            building.spec().type != BuildingType::Decorations && building.spec().emitter.empty();
 }

@@ -2,7 +2,10 @@
 
 #include "city/model/city.h"
 #include "city/model/editing.h"
+#include "core/console.h"
 #include "core/gamestats.h"
+
+#include <fmt/core.h>
 
 namespace varnholt {
 namespace {
@@ -30,6 +33,9 @@ void placePadlocks(City& city) {
             corner.building = padlock;
     }
     stats.citySize = std::max(unlocked - startAreas, 0);
+    city.console.print(fmt::format("citySize = {}", stats.citySize));
+    city.console.print(fmt::format("quads unlocked = {}", unlocked));
+    city.console.print(fmt::format("max = {}", areasPerSide * areasPerSide - startAreas));
 }
 
 void unlockTiles(City& city, int bx, int by) {

@@ -23,16 +23,16 @@ MapSaver::MapSaver(City& city, SavedFiles& files, RecordStore& records, DataServ
 }
 
 void MapSaver::saveMap(bool upload) {
-    const GameStats& stats = city.gameStats;
-    if (stats.myMap && !stats.firstLoad && (upload || running.empty()))
-        running.push_back(begin(upload));
+    if (isRefused())
+        return;
+    if (!upload && !running.empty())
+        return city.console.print("no save as already saving");
+    running.push_back(begin(upload));
 }
 
 void MapSaver::saveMapNow(bool upload, Action onDone) {
-    if (!city.gameStats.myMap)
-        return;
-    if (city.gameStats.firstLoad) {
-        if (onDone)
+    if (isRefused()) {
+        if (city.gameStats.myMap && onDone)
             onDone();
         return;
     }
@@ -44,6 +44,16 @@ void MapSaver::saveMapNow(bool upload, Action onDone) {
     while (encodeWindow(save)) {
     }
     finish(save, std::move(onDone));
+}
+
+bool MapSaver::isRefused() const {
+    if (!city.gameStats.myMap)
+        city.console.print("no save as not our map");
+    else if (city.gameStats.firstLoad)
+        city.console.print("no save as in intro");
+    else
+        return false;
+    return true;
 }
 
 void MapSaver::startOver() {

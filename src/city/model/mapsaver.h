@@ -22,7 +22,8 @@ public:
     /// `upload` the call is dropped while another save is encoding.
     void saveMap(bool upload = false);
     /// Writes both files within the call. `onDone` follows at once, or after the server's answer
-    /// when there is an upload. During a visit it is not called.
+    /// when there is an upload. During a visit it is not called. A save under way does not hold
+    /// it back, for its callers cannot wait: the app is going, or a new map must be on file.
     void saveMapNow(bool upload = false, Action onDone = nullptr);
 
     /// After an edit: the saves under way encode the map again, lest they hold half of the edit,
@@ -41,6 +42,8 @@ private:
         std::vector<std::string> columns;  ///< Each as JSON text.
     };
 
+    /// During a visit or the first-load tutorial, and says so.
+    bool isRefused() const;
     Save begin(bool upload);
     bool isMapUnchanged(const Save& save) const;
     bool encodeWindow(Save& save) const;

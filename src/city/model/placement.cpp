@@ -7,7 +7,7 @@
 namespace varnholt {
 namespace {
 
-bool hasWhatItNeeds(const CityMap& map, int x, int y, BuildingId id) {
+bool hasWhatItNeeds(const CityMap& map, int x, int y, const BuildingId& id) {
     const BuildingSpec& spec = id.spec();
     if (spec.onRoad && !(isOnMap(x, y) && map.buildings(x, y).isRoad))
         return false;
@@ -17,7 +17,7 @@ bool hasWhatItNeeds(const CityMap& map, int x, int y, BuildingId id) {
 }
 
 bool isTaken(const CityMap& map, GridPoint at, const Placement& placement) {
-    const BuildingId id = placement.building;
+    const BuildingId& id = placement.building;
     const auto& start = placement.start;
     if (!placement.isNew && start && footprint(start->x, start->y, id.size()).contains(at.x, at.y))
         return false;
@@ -34,7 +34,7 @@ bool isTakenForLandscape(const CityMap& map, GridPoint at, GridPoint anchor) {
 }
 
 bool suitsOnLand(const CityMap& map, GridPoint at, GridPoint anchor, const Placement& placement) {
-    const BuildingId id = placement.building;
+    const BuildingId& id = placement.building;
     const Building& tile = map.buildings(at);
     if (tile.isWater && id.spec().type != BuildingType::Decorations && !id.isWall())
         return false;
@@ -53,7 +53,7 @@ bool suitsOnWater(const CityMap& map, GridPoint at, const Placement& placement) 
 }  // namespace
 
 bool canPlace(const CityMap& map, int x, int y, const Placement& placement) {
-    const BuildingId id = placement.building;
+    const BuildingId& id = placement.building;
     const GridPoint anchor{x, y};
     if (placement.start == anchor)
         return hasWhatItNeeds(map, x, y, id);

@@ -1,6 +1,7 @@
 #include "city/model/reset.h"
 
 #include "city/model/city.h"
+#include "core/console.h"
 #include "core/gamestats.h"
 #include "platform/services/clock.h"
 #include "utils/warehouse.h"
@@ -79,6 +80,9 @@ TerrainOptions terrainFromSliders(std::optional<double> water, std::optional<dou
 void resetMyMap(City& city, const Files& files, const Clock& clock, ResetMode mode,
                 const TerrainOptions& terrain, Action onDone) {
     GameStats& stats = city.gameStats;
+    city.console.print(fmt::format("{} reset: water {}, trees {}, rivers {}, ground {}",
+                                   mode == ResetMode::Hard ? "hard" : "easy", terrain.waterLevel,
+                                   terrain.treeDensity, terrain.addRivers, terrain.groundType));
     resetCity(stats);
     ++stats.resetCount;
     stats.resetLog += fmt::format("{} {}, ", mode == ResetMode::Hard ? "hard" : "easy",

@@ -72,15 +72,27 @@ std::optional<SavedMap> loadStartCity(const Files& files) {
 }
 
 void buildMap(City& city, const SavedMap& map) {
+    const Console& console = city.console;
+    const bool grows = map.side() < _maxTilesX;
+    const bool isResized = map.side() != _maxTilesX;
     city.clearWorld();
-    readTiles(city, map);
-    if (map.side() != _maxTilesX) {
-        city.console.print(fmt::format("resizing from {0}x{0} to {1}x{1}", map.side(), _maxTilesX));
-        if (map.side() < _maxTilesX)
-            generateRim(city, offsetOf(map));
+    if (isResized) {
+        console.print(fmt::format("{0} from {1}x{1} to {2}x{2}", grows ? "expanding" : "reducing",
+                                  map.side(), _maxTilesX));
+        console.print(fmt::format("offset is {}", offsetOf(map)));
     }
-    if (city.gameStats.myMap)
-        resizeUnlockedAreas(city.gameStats.unlockedAreas);
+    if (UnlockedAreas& areas = city.gameStats.unlockedAreas; city.gameStats.myMap) {
+        if (areas.side() != UnlockedAreas::areasPerSide)
+            console.print(areas.side() < UnlockedAreas::areasPerSide ? "expandUnlockedAreas"
+                                                                     : "contractUnlockedAreas");
+        resizeUnlockedAreas(areas);
+    }
+    readTiles(city, map);
+    if (isResized) {
+        if (grows)
+            generateRim(city, offsetOf(map));
+        console.print(grows ? "expansion complete" : "reduction complete");
+    }
     city.finishMap();
 }
 

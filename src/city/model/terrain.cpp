@@ -4,6 +4,7 @@
 #include "city/model/joins.h"
 #include "city/model/savedmap.h"
 #include "city/model/totals.h"
+#include "core/console.h"
 #include "core/gamestats.h"
 #include "core/numbers.h"
 #include "platform/random.h"
@@ -81,12 +82,13 @@ int riverHalfWidth(double waterLevel) {
 /// Cuts rivers from the edge inwards. The meander carries over from one river to the next.
 class RiverCutter {
 public:
-    RiverCutter(Heights& heights, Random& random, double waterLevel)
-        : heights(heights), random(random), waterLevel(waterLevel) {}
+    RiverCutter(Heights& heights, Random& random, const Console& console, double waterLevel)
+        : heights(heights), random(random), console(console), waterLevel(waterLevel) {}
 
     void cut(GridPoint mouth, Side inland) {
         const bool alongY = stepY(inland) != 0;
         const int length = random.between(40, 80);
+        console.print(fmt::format("river at {},{} length = {}", mouth.x, mouth.y, length));
         int halfWidth = riverHalfWidth(waterLevel);
         const double narrowsEvery = static_cast<double>(length) / halfWidth;
         int sinceNarrowing = 0;
@@ -117,11 +119,12 @@ private:
 
     Heights& heights;
     Random& random;
+    const Console& console;
     double waterLevel;
     double meander = 0;
 };
 
-Heights shapeIsland(Random& random, const TerrainOptions& options) {
+Heights shapeIsland(Random& random, const Console& console, const TerrainOptions& options) {
     const Relief relief(random);
     Heights heights;
     for (const auto [x, y] : wholeGrid)
@@ -131,7 +134,7 @@ Heights shapeIsland(Random& random, const TerrainOptions& options) {
     sinkCorners(heights, options.waterLevel);
     smooth(heights);
     if (options.addRivers) {
-        RiverCutter rivers(heights, random, options.waterLevel);
+        RiverCutter rivers(heights, random, console, options.waterLevel);
         rivers.cut({random.between(0, 180), 1}, Side::Down);
         rivers.cut({random.between(20, 180), _maxTilesY}, Side::Up);
         rivers.cut({1, random.between(20, 180)}, Side::Right);
@@ -215,7 +218,7 @@ void generateIsland(City& city, const Files& files, const TerrainOptions& option
     stats.myMap = true;
     city.clearWorld();
 
-    const Heights heights = shapeIsland(city.random, options);
+    const Heights heights = shapeIsland(city.random, city.console, options);
     const double treeDensity = std::clamp(options.treeDensity, 0.1, 1.0);
     for (const GridPoint at : wholeMap) {
         Building& tile = city.buildings(at);
@@ -236,6 +239,8 @@ void generateIsland(City& city, const Files& files, const TerrainOptions& option
 
 void generateTerrain(City& city, const Files& files, Action onDone, const TerrainOptions& options) {
     city.gameStats.loaded = false;
+    city.console.print(fmt::format("Spawn new map {} {} {}", options.waterLevel,
+                                   options.treeDensity, riverHalfWidth(options.waterLevel)));
     city.mapScope.after(1000ms, [&city, &files, onDone = std::move(onDone), options] {
         generateIsland(city, files, options);
         city.reCalculateStatsFull(onDone);

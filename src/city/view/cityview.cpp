@@ -10,6 +10,35 @@
 
 namespace varnholt {
 
+namespace {
+
+/// How many of the layer's children, which are in ascending `z`, go below an object of depth `z`:
+/// it goes below the first child of its own depth, unless that is the top one. Halving keeps it
+/// cheap for the vessels, which come back at every move; a layer out of order gives 0.
+std::size_t placeByDepth(const Group& layer, double z) {
+    const std::size_t count = layer.numChildren();
+    const auto depth = [&layer](std::size_t place) { return layer.child(place - 1)->z; };
+    if (count == 0 || z <= depth(1))
+        return 0;
+    if (z >= depth(count))
+        return count;
+    for (std::size_t low = 1, high = count; low <= high;) {
+        const std::size_t middle = (low + high) / 2;
+        const double found = depth(middle);
+        if (z == found)
+            return middle - 1;
+        if (found < z && z < depth(middle + 1))
+            return middle;
+        if (z < found)
+            high = middle - 1;
+        else
+            low = middle + 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
 CityView::CityView(City& city, const ui::Kit& kit, Group& parent)
     : city(city), kit(kit), layers(parent),
       images(kit.display, kit.assetsManager, city.catalogue, city.gameStats),
@@ -68,7 +97,12 @@ void CityView::preRender(bool force) {
 }
 
 void CityView::insertIntoBuildingsGroup(const Handle<Node>& object) const {
-    layers.display_buildingDisplayGroup->insertByDepth(object);
+    Group& buildings = *layers.display_buildingDisplayGroup;
+    if (buildings.numChildren() == 0)
+        return;
+    // Out of the building layer first, so that it is compared only with the others.
+    layers.boatDisplayGroup->insert(object);
+    buildings.insert(placeByDepth(buildings, object->z), object);
 }
 
 void CityView::animateText(int x, int y, std::string text, Millis delay) {
@@ -77,6 +111,8 @@ void CityView::animateText(int x, int y, std::string text, Millis delay) {
             delay, scope.guard([this, x, y, text = std::move(text)] { animateText(x, y, text); }));
         return;
     }
+    // Also at a coordinate of 0: the money of a building on the map's first row or column rises
+    // a tile before it, and would else rise from the middle of the map.
     const Handle<Text> label =
         kit.floatText(*layers.messageDisplayGroup, gridToScreenXY(x, y) - Vec2{0, _tileH / 2},
                       std::move(text), zoom());
@@ -92,7 +128,7 @@ void CityView::setBuildingTransparency(double alpha, bool keepTrees) {
     for (const TileView& tile : tiles) {
         if (!tile.buildingGraphic)
             continue;
-        const BuildingId id = tile.building().building;
+        const BuildingId& id = tile.building().building;
         const bool isLeftAlone = id.isTree() ? keepTrees : city.gameStats.buildingsHidden;
         if (!id.isPadlock() && !isLeftAlone)
             tile.buildingGraphic->alpha = alpha;
@@ -149,6 +185,12 @@ void CityView::clearWorld() {
     images.textureBuffer.destroy();
     images.roadsBuffer.destroy();
     images.pathsBuffer.destroy();
+    images.propsBuffer.destroy();
+}
+
+void CityView::releaseCaches() {
+    images.groundBuffer.destroy();
+    images.textureBuffer.destroy();
     images.propsBuffer.destroy();
 }
 

@@ -65,7 +65,8 @@ public:
     void fullRender(Action onDone = nullptr) { culling.fullRender(std::move(onDone)); }
     void fullRenderEnd() { culling.fullRenderEnd(); }
 
-    /// Moves an object among the buildings, by its `z`.
+    /// Moves an object among the buildings, by its `z`, below those of its own depth unless that
+    /// is the top one. While no building is shown it stays where it is.
     void insertIntoBuildingsGroup(const Handle<Node>& object) const;
     /// A text, shown as it stands, that rises from a tile and fades.
     void animateText(int x, int y, std::string text, Millis delay = {});
@@ -85,6 +86,11 @@ public:
     /// Lets them run again, as far as the detail and the grid view allow. Their size follows the
     /// zoom without this.
     void refreshEmitters();
+
+    /// While a still covers the map for a visit: lets go of the building pictures, the street
+    /// furniture and the ground sheets, which fill again on demand. The road and path pieces,
+    /// which every city shares, stay until the world is cleared.
+    void releaseCaches();
 
 private:
     friend class Culling;

@@ -150,8 +150,13 @@ TextureBuffer::Entry& TextureBuffer::entryOf(std::string_view name) {
     const bool isStill = name.ends_with(stillSuffix);
     const BuildingSpec* spec =
         catalogue.getBuilding(name.substr(0, name.size() - (isStill ? stillSuffix.size() : 0)));
-    Entry entry;
     // Only the catalogue's ids become file names: any other may have come from another player.
+    // Nor do such ids get an entry, which would keep them for as long as the map is shown.
+    if (!spec && name != padlockId) {
+        foreignEntry = {};
+        return foreignEntry;
+    }
+    Entry entry;
     if (spec) {
         const bool isShared = !isStill && !spec->baseBuilding.empty();
         const std::string file(isShared ? spec->baseBuilding : name);
@@ -161,7 +166,7 @@ TextureBuffer::Entry& TextureBuffer::entryOf(std::string_view name) {
                 library.picture(fmt::format("images/assets/{}/{}.png", gameStats.dayOrNight, file));
         else if (assetsManager.has(file))
             entry.texture = assetsManager.getPicture(file);
-    } else if (name == padlockId) {
+    } else {
         entry.texture = assetsManager.getPicture(name);
     }
     return entries.emplace(name, std::move(entry)).first->second;

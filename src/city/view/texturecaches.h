@@ -48,6 +48,8 @@ private:
     const Catalogue& catalogue;
     const GameStats& gameStats;
     std::map<std::string, Entry, std::less<>> entries;
+    /// Empty: what every id that the catalogue lacks gets.
+    Entry foreignEntry;
 };
 
 /// The pieces of roads, or of paths, composed for each join index. Shown at the size of a tile.

@@ -37,7 +37,7 @@ constexpr std::array<WarningLook, 6> warningLooks{{{"popupnoroad", "a road"},
 Handle<Emitter> addBurst(const CityView& view, const char* file, GridPoint cell, double depth,
                          int lifeMs) {
     Handle<Emitter> burst =
-        view.layers.buildingDisplayGroup->addEmitter(file, gridToScreenXY(cell.x, cell.y));
+        view.layers.display_buildingDisplayGroup->addEmitter(file, gridToScreenXY(cell.x, cell.y));
     burst->scalesWithParents = true;
     burst->z = depth;
     view.insertIntoBuildingsGroup(burst);

@@ -13,7 +13,7 @@ namespace varnholt {
 
 namespace {
 
-Colour eyeToolColour(BuildingId id) {
+Colour eyeToolColour(const BuildingId& id) {
     switch (id.spec().type) {
     case BuildingType::Residential:
         return {0, 1, 0};

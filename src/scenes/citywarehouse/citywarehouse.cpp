@@ -215,7 +215,7 @@ void CityWarehouse::openBuildingPanel(const StockSlot& slot) {
 
 void CityWarehouse::deleteCopy(const StockSlot& slot) {
     const std::string& id = slot.spec->name;
-    Warehouse warehouse(game.gameStats);
+    Warehouse warehouse(game.gameStats, game.console);
     game.dataServer.logBuilding("-" + id, 0, 0);
     warehouse.removeBuildingFromWarehouse(id, slot.index);
     game.recordStore.saveData();

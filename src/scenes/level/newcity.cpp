@@ -30,12 +30,15 @@ Handle<Group> addCover(const ui::Kit& kit) {
     cover->alpha = 0;
     cover->to({.time = 200ms, .alpha = 1});
 
-    const auto line = kit.addLabel(*cover, {}, kit.translate("calculating, please wait..."), 18,
-                                   _uiColour1, {.width = 800});
-    cover->scope().after(1s, [line, &kit] {
-        line->setText(kit.translate("configuring dynamic landscape..."));
-        line->alpha = 0;
-        line->to({.time = 100ms, .alpha = 1});
+    auto line = kit.addLabel(*cover, {}, kit.translate("calculating, please wait..."), 18,
+                             _uiColour1, {.width = 500});
+    cover->scope().after(1s, [cover, line, &kit]() mutable {
+        line.remove();
+        const auto next =
+            kit.addLabel(*cover, {}, kit.translate("configuring dynamic landscape..."), 18,
+                         _uiColour1, {.width = 800});
+        next->alpha = 0;
+        next->to({.time = 100ms, .alpha = 1});
     });
     return cover;
 }
@@ -46,7 +49,7 @@ void startNewCity(LevelContext& level, const result::Reset& wish) {
     const bool isHard = wish.mode == result::Reset::Mode::Hard;
     level.tools.cancelPlacement();
     level.hud.uiBottomButtons->eyeButton->switchOff();
-    level.dataServer.logEvent(isHard ? "hard reset" : "easy reset");
+    level.dataServer.logEvent(isHard ? "the city was hard reset" : "the city was easy reset");
 
     level.gameStats.canOnFrame = false;
     level.playStart.loadingImage = addCover(level.kit);

@@ -16,7 +16,6 @@ namespace varnholt {
 namespace {
 
 constexpr int bestRating = 5;
-constexpr Colour starGold = Colour::bytes(235, 170, 40);
 
 void writeMail(GameContext& game, std::string_view subject, std::string_view invitation) {
     std::string body =
@@ -72,7 +71,7 @@ public:
                   .onDismiss = [this] { finish(); }}),
           game(game), question(addGroup()) {
         kit.addLabel(*question, {0, -62}, kit.translate("how would you rate the game?"), 16,
-                     _uiColour5, {.width = 540});
+                     _uiColour5, {.width = 600});
         for (int stars = 1; stars <= bestRating; ++stars)
             ui::whenTapped(*addStar(*question, stars, Colour::grey(0.5)),
                            whileOpen([this, stars] { rate(stars); }));
@@ -99,7 +98,7 @@ private:
             return;
         goldStars->clear();
         for (int lit = 1; lit <= stars; ++lit) {
-            const auto star = addStar(*goldStars, lit, starGold);
+            const auto star = addStar(*goldStars, lit, _uiColour5);
             star->alpha = 0;
             star->to({.time = 150ms, .delay = lit * 33ms, .alpha = 1});
         }

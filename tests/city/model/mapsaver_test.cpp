@@ -25,6 +25,7 @@ struct Saving : testing::Test {
     void restart(const std::string& server = "") {
         game.reset();
         game.emplace(home.path(), server);
+        game->console = Console([this](std::string_view line) { said.emplace_back(line); });
         game->loadMap();
     }
     void runFrames(int count) {
@@ -38,6 +39,7 @@ struct Saving : testing::Test {
 
     TempFolder home;
     std::optional<StoredCity> game;
+    std::vector<std::string> said;
 };
 
 TEST_F(Saving, TheDenseCitySurvivesTileForTile) {
@@ -76,6 +78,7 @@ TEST_F(Saving, TakesFortyOneFramesAndDropsASecondSaveWithoutUpload) {
     EXPECT_TRUE(!game->stats.saving && isSaved());
     EXPECT_TRUE(game->services.files.hasDocument(recordFile));
     EXPECT_THAT(icon, ElementsAre(true, false));
+    EXPECT_THAT(said, testing::Contains("no save as already saving"));
 }
 
 TEST_F(Saving, TheLatestEditIsWhatStaysOnTheDisk) {
@@ -104,8 +107,13 @@ TEST_F(Saving, NothingButTheWholeOwnMapIsEverWritten) {
         EXPECT_FALSE(isSaved() || game->stats.saving);
         return std::exchange(calls, 0);
     };
+    const auto saysTwice = [this](const char* line) {
+        return std::ranges::count(std::exchange(said, {}), line) == 2;
+    };
+    said.clear();
     game->stats.firstLoad = true;
     EXPECT_EQ(trySaving(), 1);
+    EXPECT_TRUE(saysTwice("no save as in intro"));
     game->stats.firstLoad = false;
 
     game->saver.saveMap();
@@ -115,7 +123,9 @@ TEST_F(Saving, NothingButTheWholeOwnMapIsEverWritten) {
 
     game->stats.myMap = false;
     game->city.finishMap();
+    said.clear();
     EXPECT_EQ(trySaving(), 0) << "on a visit";
+    EXPECT_TRUE(saysTwice("no save as not our map"));
     game->stats.myMap = true;
     EXPECT_EQ(trySaving(), 1) << "on the way home";
 

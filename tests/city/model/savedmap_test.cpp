@@ -1,6 +1,7 @@
 #include "city/model/savedmap.h"
 #include "support/smallcity.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -71,11 +72,40 @@ TEST(SavedMap, AHostileMapIsBuiltAndRecalculatedWithinBounds) {
     EXPECT_FALSE(isCityService(game.city, "no such id"));
 }
 
+TEST(SavedMap, IdsThatTheCatalogueLacksGoWithTheirMap) {
+    SmallCity game;
+    // A kind of the catalogue stays for good.
+    EXPECT_TRUE(game.id("r1").isKnown());
+    const std::size_t kinds = game.city.ids.size();
+    Json columns = squareMap(200);
+    for (const auto [x, y] : wholeMap)
+        columns[x - 1][y - 1] = fmt::format("50,,no-such-building-{}-{}", x, y);
+    columns[5][5] = "50,,r1";
+    game.stats.myMap = false;
+    buildMap(game.city, SavedMap::fromJson(columns).value());
+    EXPECT_GE(game.city.ids.size(), kinds + 40'000 - 1);
+    const BuildingId held = game.tile(30, 40).building;
+    EXPECT_EQ(game.id("no-such-building-30-40"), held);
+    EXPECT_FALSE(held.isKnown());
+
+    game.stats.myMap = true;
+    buildMap(game.city, SavedMap::fromJson(squareMap(200)).value());
+    // Only what is still held stays, and stays whole.
+    EXPECT_EQ(game.city.ids.size(), kinds + 1);
+    EXPECT_EQ(held.name(), "no-such-building-30-40");
+    EXPECT_EQ(game.id("r1").name(), "r1");
+}
+
 TEST(SavedMap, ASmallerMapIsCentredInANewRim) {
     SmallCity game;
+    std::vector<std::string> said;
+    game.console = Console([&said](std::string_view line) { said.emplace_back(line); });
     game.stats.unlockedAreas = UnlockedAreas(30);
     game.stats.unlockedAreas.setUnlocked(1, 30);
     buildMap(game.city, SavedMap::fromJson(squareMap(150)).value());
+    EXPECT_THAT(said, testing::IsSupersetOf({"expanding from 150x150 to 200x200", "offset is 25",
+                                             "expandUnlockedAreas", "expansion complete",
+                                             "citySize = 0", "max = 1584"}));
 
     EXPECT_EQ(game.tile(26, 26).building, "r1");
     EXPECT_EQ(game.tile(175, 175).building, "r1");

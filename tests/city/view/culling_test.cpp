@@ -104,5 +104,25 @@ TEST_F(Culling, CentreOnIgnoresASmallShift) {
     EXPECT_EQ(view.screenXYToGrid(kit.screen().centre()), (GridPoint{30, 170}));
 }
 
+TEST_F(Culling, AVesselGoesBelowTheBuildingsOfItsOwnDepthButTheTopOne) {
+    Group& buildings = *layers.display_buildingDisplayGroup;
+    Group& boats = *layers.boatDisplayGroup;
+    const auto boat = boats.addGroup();
+    // An empty layer is left alone.
+    view.insertIntoBuildingsGroup(boat);
+    EXPECT_EQ(boat->parent(), &boats);
+
+    for (const double z : {10, 20, 30})
+        buildings.addGroup()->z = z;
+    const std::pair<double, std::size_t> places[] = {{5, 0},  {10, 0}, {15, 1}, {20, 1},
+                                                     {25, 2}, {30, 3}, {35, 3}};
+    for (const auto& [z, below] : places) {
+        boat->z = z;
+        view.insertIntoBuildingsGroup(boat);
+        EXPECT_EQ(buildings.child(below), boat) << z;
+        EXPECT_EQ(buildings.numChildren(), 4) << z;
+    }
+}
+
 }  // namespace
 }  // namespace varnholt::test

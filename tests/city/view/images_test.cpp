@@ -30,6 +30,35 @@ TEST_F(Images, WayPiecesAreComposedOnceFromTheirFrames) {
     EXPECT_EQ(images.roadsBuffer.debug(), "roads in roads buffer = 0\tusing 0mb");
 }
 
+TEST_F(Images, AVisitLetsGoOfAllButTheWayPieces) {
+    layRoad({98, 100, 102, 100});
+    layPath({98, 103, 102, 103});
+    put(100, 101, "r1");
+    city.buildings(99, 101).groundType = 3;
+    view.tile(99, 101).drawBackground();
+    view.preRender(true);
+    const auto counts = [&] {
+        std::vector<std::string> lines;
+        for (const std::string& line : images.debug())
+            lines.push_back(line.substr(0, line.find('\t')));
+        return lines;
+    };
+    EXPECT_THAT(counts(), testing::Each(testing::Not(testing::EndsWith(" = 0"))));
+
+    view.releaseCaches();
+    EXPECT_THAT(counts(),
+                testing::ElementsAre("buildings in texture buffer = 0", "roads in roads buffer = 3",
+                                     "paths in paths buffer = 3", "props in props buffer = 0",
+                                     "grounds in ground buffer = 0"));
+    // What is shown keeps its pictures, and the caches fill again for the next map.
+    EXPECT_TRUE(view.tile(100, 101).buildingImage->picture);
+    city.clearWorld();
+    put(100, 101, "r1");
+    view.preRender(true);
+    EXPECT_EQ(view.tile(100, 101).buildingImage->picture->name(), "images/assets/day/r1.png");
+    EXPECT_EQ(counts()[0], "buildings in texture buffer = 1");
+}
+
 TEST_F(Images, EveryAnimatedKindHasItsSprites) {
     std::size_t sprites = 0;
     for (const BuildingSpec& spec : game.catalogue._building_Specs()) {

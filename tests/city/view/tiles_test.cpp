@@ -88,6 +88,9 @@ TEST_F(Tiles, AnUnknownIdIsATreeThatCannotBeTouched) {
         EXPECT_EQ(middle().buildingImage->picture->name(), "t1") << id;
         EXPECT_FALSE(middle().touchRect) << id;
     }
+    // Only "t1full", a still's name, and the stand-in have an entry.
+    EXPECT_THAT(view.images.textureBuffer.debug(),
+                testing::StartsWith("buildings in texture buffer = 2\t"));
 }
 
 TEST_F(Tiles, AMissingPictureDoesNotShrinkTheFootprint) {

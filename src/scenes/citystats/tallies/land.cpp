@@ -35,7 +35,7 @@ std::optional<LandKind> kindOf(BuildingType type) {
 }
 
 /// With trees and landscapes apart from the other decorations.
-std::optional<LandKind> kindOf(BuildingId id) {
+std::optional<LandKind> kindOf(const BuildingId& id) {
     if (id.isTree())
         return LandKind::Trees;
     return id.isLandscape() ? LandKind::Landscape : kindOf(id.spec().type);

@@ -26,7 +26,7 @@ void IncomeSweep::step() {
     const int firstRow = halvesDone % 2 == 0 ? halfColumn + 1 : 1;
     if (!level.interaction.hasTool())
         for (int y = firstRow; y < firstRow + halfColumn; ++y)
-            if (const BuildingId id = level.city.buildings(x, y).building;
+            if (const BuildingId& id = level.city.buildings(x, y).building;
                 !id.empty() && !id.isTree())
                 level.services.scheduler.protect([&] { collect(x, y); });
     if (++halvesDone == 2 * _maxTilesX)

@@ -3,6 +3,7 @@
 #include "city/model/city.h"
 #include "city/model/fires.h"
 #include "city/model/mapsaver.h"
+#include "city/view/cityview.h"
 #include "core/gamestats.h"
 #include "core/server/dataserver.h"
 #include "platform/services/services.h"
@@ -119,6 +120,7 @@ void Visits::hideCity(const CityRow& next) {
 
     level.hud.uiBottomButtons->eyeButton->switchOff();
     level.ambientLife.disableAllAnimations();
+    level.cityView.releaseCaches();
 }
 
 void Visits::showCity() {

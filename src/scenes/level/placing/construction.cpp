@@ -131,7 +131,8 @@ void build(City& city, const Order& order, const Site& site) {
     settle(city, site);
 
     if (const auto* stored = std::get_if<origin::Stored>(&order.origin))
-        Warehouse(stats).removeBuildingFromWarehouse(order.building.name(), stored->index);
+        Warehouse(stats, city.console)
+            .removeBuildingFromWarehouse(order.building.name(), stored->index);
     else
         countPurchase(stats, order);
     if (const auto* reward = std::get_if<origin::Reward>(&order.origin))

@@ -145,7 +145,7 @@ std::vector<std::string> storeBuildings(City& city, std::span<const GridPoint> a
     for (const GridPoint at : anchors) {
         const Building& tile = city.buildings(at);
         ids.push_back(tile.building.name());
-        Warehouse(city.gameStats).addBuildingToWarehouse(ids.back(), tile.upgrade);
+        Warehouse(city.gameStats, city.console).addBuildingToWarehouse(ids.back(), tile.upgrade);
         touchedWater |= takeAway(city, at, 0);
     }
     city.rebuildAfterEdit(touchedWater);
