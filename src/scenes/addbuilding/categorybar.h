@@ -2,6 +2,7 @@
 
 #include "platform/display/group.h"
 #include "scenes/addbuilding/selection.h"
+#include "utils/ui/toggle.h"
 
 #include <functional>
 
@@ -43,6 +44,7 @@ private:
     double stretch;
     Handle<Group> marker;
     Handle<Group> subCategoryPanel;
+    Handle<ui::ChoiceList> subCategoryList;
     Task pause;
 };
 
