@@ -199,7 +199,7 @@ void AmbientLife::startRain() {
 }
 
 void AmbientLife::stopRain() {
-    parts->weather.stop();
+    parts->weather.switchOff();
 }
 
 void AmbientLife::startBonusFlyers() {

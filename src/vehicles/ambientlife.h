@@ -59,6 +59,7 @@ public:
     void removeClouds();
     /// A shower of a minute, now and then with thunder.
     void startRain();
+    /// For the weather setting: the shower goes at once.
     void stopRain();
 
     /// Once, when the scene is entered: the bonus cloud and the dragon come in 5 to 8 minutes, and

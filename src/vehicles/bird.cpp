@@ -11,6 +11,8 @@ namespace varnholt {
 
 namespace {
 
+constexpr Millis fadeTime = 500ms;
+
 /// The first two species glide for a moment with their wings up, and again with them down.
 Sequence wingBeat(int species, int heading) {
     constexpr Millis time = 1s;
@@ -75,14 +77,19 @@ void Bird::init() {
     graphic->setPosition(centreOf(plan.start));
     graphic->toFront();
     scope.after(timeToSpawn, [this] {
-        graphic->to({.time = 500ms, .alpha = 1});
+        // A rest shorter than the last fade cuts it short.
+        graphic->cancelTransitions();
+        graphic->alpha = 0;
+        graphic->to({.time = fadeTime, .alpha = 1});
         flyLeg(0);
     });
 }
 
 void Bird::flyLeg(std::size_t index) {
     if (index == plan.legs.size()) {
-        graphic->to({.time = 500ms, .alpha = 0, .onComplete = [this] { init(); }});
+        // The rest before the next flight begins now, while this one fades out at its start.
+        graphic->to({.time = fadeTime, .alpha = 0});
+        init();
         return;
     }
     const FlightPlan::Leg& leg = plan.legs[index];

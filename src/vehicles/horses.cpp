@@ -24,7 +24,7 @@ constexpr std::array<Breed, 5> breeds{{{"images/assets/animations/horse1.png", {
                                        {"images/assets/animations/horse3.png", {}, false}}};
 constexpr std::array breedOdds{0, 0, 1, 1, 2, 3, 4};
 constexpr int cartKinds = 8;
-/// Updates for which a cart runs straight on after its horse has turned.
+/// The points on which a cart runs straight on after its horse has turned, one an update.
 constexpr int cartTurnLength = 18;
 
 Vec2 cartOffset(int direction) {
@@ -59,7 +59,7 @@ public:
             return;
         cartStep = path[point].place - path[point - points].place;
         cartPosition = base + cartOffset(cartPathFrame) + path[next].place;
-        cartTurnLeft = cartTurnLength;
+        cartPathPoint = 1;
         cartPathFrame = path[next].direction;
     }
 
@@ -82,11 +82,18 @@ private:
         return city.isTileABuilding(right.x, right.y, true);
     }
 
+    /// A cart that turns shows each of the turn's points for an update, and then falls in behind.
     void pullCart() {
-        if (cartTurnLeft > 0 && --cartTurnLeft == 0)
+        if (cartPathPoint > cartTurnLength) {
+            cartPathPoint = 0;
             cartFacing = routePoint().direction;
-        cartPosition = cartTurnLeft > 0 ? cartPosition + cartStep
-                                        : position + cartOffset(routePoint().direction);
+        }
+        if (cartPathPoint > 0) {
+            cartPosition = cartPosition + cartStep;
+            ++cartPathPoint;
+        } else {
+            cartPosition = position + cartOffset(routePoint().direction);
+        }
     }
 
     void show() {
@@ -128,7 +135,8 @@ private:
     /// The direction that the cart has, and the one that it will have when its turn is over.
     int cartFacing = 1;
     int cartPathFrame = 1;
-    int cartTurnLeft = 0;
+    /// The point of a turn that the cart is on next, from 1; 0 while it follows its horse.
+    int cartPathPoint = 0;
     Vec2 cartStep;
 
     Handle<Group> group;

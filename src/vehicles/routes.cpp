@@ -10,27 +10,18 @@ namespace varnholt {
 namespace {
 
 /// Points of the tile's box of 100 by 50, numbered from 1: four on the edges, four just inside
-/// them, the centre, four towards the corners, and the four places where a horse stops.
-constexpr std::array<Vec2, 17> vertices{{{74, 10},
-                                         {24, 35},
-                                         {25, 10},
-                                         {75, 35},
-                                         {67, 13},
-                                         {32, 31},
-                                         {32, 13},
-                                         {67, 31},
-                                         {50, 22},
-                                         {50, 14},
-                                         {33, 22},
-                                         {50, 29},
-                                         {65, 22},
-                                         {54, 27},
-                                         {44, 27},
-                                         {44, 21},
-                                         {54, 21}}};
+/// them, the centre, four towards the corners, the four places where a horse stops and the four
+/// by which it swerves.
+constexpr std::array<Vec2, 21> vertices{{{74, 10}, {24, 35}, {25, 10}, {75, 35}, {67, 13}, {32, 31},
+                                         {32, 13}, {67, 31}, {50, 22}, {50, 14}, {33, 22}, {50, 29},
+                                         {65, 22}, {54, 27}, {44, 27}, {44, 21}, {54, 21}, {56, 28},
+                                         {43, 28}, {43, 22}, {56, 22}}};
 constexpr int firstCornerVertex = 10;
 constexpr int rightCornerVertex = 13;
-constexpr int firstStoppingVertex = 14;
+
+constexpr bool isStoppingPlace(int vertex) {
+    return vertex >= 14 && vertex <= 17;
+}
 /// Points, and so frames, for which a horse stands.
 constexpr int pauseLength = 300;
 
@@ -69,7 +60,12 @@ std::vector<Plan> routePlans() {
             {1, {{1, 7}, {14, 7}, {14, 7}, {2}}},
             {2, {{4, 1}, {15, 1}, {15, 1}, {3}}},
             {3, {{2, 3}, {16, 3}, {16, 3}, {1}}},
-            {4, {{3, 5}, {17, 5}, {17, 5}, {4}}}};
+            {4, {{3, 5}, {17, 5}, {17, 5}, {4}}},
+            // 21 to 24: straight on, by a swerve.
+            {1, {{1, 7}, {18, 7}, {2}}},
+            {2, {{4, 1}, {19, 1}, {3}}},
+            {3, {{2, 3}, {20, 3}, {1}}},
+            {4, {{3, 5}, {21, 5}, {4}}}};
 }
 
 /// The numbers of the routes that a tile offers, for each entry point.
@@ -103,9 +99,9 @@ Offers offersOf(int code, Traffic traffic) {
     case 12:
         return {{{5, 9}, {14, 6}, {}, {16, 12}}};
     case 13:
-        return stops ? Offers{{{13, 17}, {}, {15, 19}, {}}} : Offers{{{13}, {}, {15}, {}}};
+        return stops ? Offers{{{13, 17, 21}, {}, {15, 19, 23}, {}}} : Offers{{{13}, {}, {15}, {}}};
     case 14:
-        return stops ? Offers{{{}, {14, 18}, {}, {16, 20}}} : Offers{{{}, {14}, {}, {16}}};
+        return stops ? Offers{{{}, {14, 18, 22}, {}, {16, 20, 24}}} : Offers{{{}, {14}, {}, {16}}};
     default:
         break;
     }
@@ -136,8 +132,8 @@ Route sample(Plan plan, Traffic traffic) {
         const Step step = plan.steps[i];
         const Vec2 from = placeOf(step.vertex, traffic);
         const Vec2 way = placeOf(plan.steps[i + 1].vertex, traffic) - from;
-        const bool setsOff = step.vertex >= firstStoppingVertex;
-        const bool slowsDown = plan.steps[i + 1].vertex >= firstStoppingVertex;
+        const bool setsOff = isStoppingPlace(step.vertex);
+        const bool slowsDown = isStoppingPlace(plan.steps[i + 1].vertex);
         if (setsOff && slowsDown) {
             route.path.insert(route.path.end(), pauseLength + 1, {from, step.direction, false});
             continue;

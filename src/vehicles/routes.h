@@ -43,7 +43,7 @@ public:
     RouteModel& operator=(const RouteModel&) = delete;
 
     /// Empty where the tile cannot be entered that way. The favoured one comes first; on a straight
-    /// piece the horses' second is the one with a stop.
+    /// piece the horses' second is the one with a stop, and their third a swerve.
     std::span<const Route* const> routesOf(int code, int entryPoint) const;
     std::vector<int> entryPointsOf(int code) const;
     /// The code is a shape of tile, whether or not it has routes for this traffic.

@@ -69,6 +69,15 @@ void Weather::stop() {
     scope.to(layer, {.time = fadeTime, .alpha = 0, .onComplete = [this] { shower.remove(); }});
 }
 
+void Weather::switchOff() {
+    stop();
+    // Nothing of a shower that the player has turned off stays for the rest of its minute.
+    scope.cancelAll();
+    shower.remove();
+    layer->alpha = 0;
+    view.layers.waterNormalMap->alpha = 1;
+}
+
 void Weather::stormStep() {
     const auto clap = [this](const Sound& thunder, int leastMs) {
         // A storm that the player has switched off, or left for a mini-game, is not heard.

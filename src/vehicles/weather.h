@@ -18,7 +18,10 @@ public:
 
     /// Replaces a shower that is still falling.
     void startRain();
+    /// Lets the shower fade out.
     void stop();
+    /// Hides the shower at once.
+    void switchOff();
 
 private:
     void stormStep();

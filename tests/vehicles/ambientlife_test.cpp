@@ -3,6 +3,7 @@
 #include "platform/display/emitter.h"
 #include "support/viewstage.h"
 #include "vehicles/ambientlife.h"
+#include "vehicles/bird.h"
 #include "vehicles/mover.h"
 #include "vehicles/trafficmanager.h"
 
@@ -67,6 +68,23 @@ TEST_F(Life, TheMoverEndsOnItsTargetsNewestFirstAndCanPause) {
     EXPECT_EQ(order, "second first");
 }
 
+TEST_F(Life, ABirdRestsForItsNextFlightFromTheMomentThatItsLastOneEnds) {
+    Mover mover(display.scheduler());
+    Random random(3);
+    const Handle<Group> layer = root.addGroup();
+    const Bird bird(*layer, mover, random);
+    const Handle<Sprite> sprite = layer->child(0).as<Sprite>();
+    // A flight ends far from where the next one starts: the bird is put there as it fades.
+    bool hasJumped = false;
+    for (Millis left = 30min; left > 0ms && !hasJumped; left -= frameTime) {
+        const Vec2 before = sprite->position();
+        wait(frameTime);
+        hasJumped = (sprite->position() - before).length() > 500;
+    }
+    ASSERT_TRUE(hasJumped);
+    EXPECT_GT(sprite->alpha, 0.5);
+}
+
 TEST_F(Life, AgentsAreDealtIntoGroupsAndLeaveRoadsThatAreGone) {
     layRoad({90, 100, 110, 100});
     layPath({90, 50, 110, 50});
@@ -101,6 +119,46 @@ TEST_F(Life, CartsStopOnlyBesideBuildings) {
     for (int x = 96; x <= 104; ++x)
         put(x, 101, "r1");
     EXPECT_TRUE(waitUntil(oneStands, 1min));
+}
+
+TEST_F(Life, ACartRunsOnForEighteenPointsWhenItsHorseTurns) {
+    layRoad({99, 100, 101, 100});
+    // From the update in which the horse turns about at an end of the road to the one in which its
+    // cart shows the new way: the cart's places in between.
+    std::vector<std::size_t> turns;
+    for (int tries = 0; tries < 5 && turns.empty(); ++tries) {
+        const TrafficManager horses(horseTraffic, view, {{100, 100}});
+        const Agent& horse = *horses.traffic().at(0).at(0);
+        int facing = 0;
+        std::string turning;
+        std::vector<Vec2> places;
+        for (int frame = 0; frame < 60 * framesPerSecond; ++frame) {
+            wait(frameTime);
+            if (layers.horseDisplayGroup->numChildren() == 0)
+                continue;
+            const auto pair = layers.horseDisplayGroup->child(0).as<Group>();
+            if (pair->numChildren() < 2)
+                break;
+            // Horse and cart swap places in the group, by their depth.
+            const auto isCart = [](const Handle<Node>& child) {
+                return child.as<Image>()->picture->name().starts_with("cart");
+            };
+            const auto shown = pair->child(isCart(pair->child(0)) ? 0 : 1).as<Image>();
+            const int was = std::exchange(facing, horse.routePoint().direction);
+            if (was != 0 && was != facing) {
+                turning = shown->picture->name();
+                places = {shown->position()};
+            } else if (!turning.empty() && shown->picture->name() != turning) {
+                turns.push_back(places.size());
+                turning.clear();
+            } else if (!turning.empty() && places.back() != shown->position()) {
+                places.push_back(shown->position());
+            }
+        }
+    }
+    ASSERT_GE(turns.size(), 2U);
+    for (const std::size_t points : turns)
+        EXPECT_EQ(points, 18U);
 }
 
 TEST_F(Life, BoatsPassUnderBridges) {
@@ -221,7 +279,7 @@ TEST_F(Life, AFlyerPaysOnceACrossingAndLeavesNothing) {
     EXPECT_EQ(layer.numChildren(), 0);
 }
 
-TEST_F(Life, AShowerLastsAMinuteAndLeavesNothing) {
+TEST_F(Life, AShowerLastsAMinuteOrGoesAtOnceWhenTurnedOffAndLeavesNothing) {
     for (int shower = 0; shower < 8; ++shower) {
         life.startRain();
         wait(59s);
@@ -232,6 +290,14 @@ TEST_F(Life, AShowerLastsAMinuteAndLeavesNothing) {
         EXPECT_EQ(layers.waterNormalMap->alpha, 1);
         EXPECT_EQ(sky->numChildren(), 0);
     }
+
+    life.startRain();
+    wait(10s);
+    life.stopRain();
+    EXPECT_EQ(sky->alpha, 0);
+    EXPECT_EQ(sky->numChildren(), 0);
+    EXPECT_FALSE(stats.raining);
+    EXPECT_EQ(layers.waterNormalMap->alpha, 1);
 }
 
 constexpr double christmas = 1'766'620'800;

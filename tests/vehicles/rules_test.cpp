@@ -45,6 +45,28 @@ TEST(Routes, AreCutByTheSpeedOfTheirTraffic) {
     EXPECT_EQ(std::ranges::count(stop, false, &RoutePoint::animated), 301);
 }
 
+TEST(Routes, AStraightRoadOffersHorsesThePlainWayAStopAndASwerve) {
+    const RouteModel horses(Traffic::Horses);
+    // Code, entry point, the three routes, and the swerve's point in the tile's box.
+    const std::array<std::tuple<int, int, std::array<int, 3>, Vec2>, 4> cases{
+        {{13, 1, {13, 17, 21}, {56, 28}},
+         {14, 2, {14, 18, 22}, {43, 28}},
+         {13, 3, {15, 19, 23}, {43, 22}},
+         {14, 4, {16, 20, 24}, {56, 22}}}};
+    for (const auto& [code, entry, numbers, swervePoint] : cases) {
+        const auto offered = horses.routesOf(code, entry);
+        ASSERT_EQ(offered.size(), 3U) << code << " " << entry;
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+            EXPECT_EQ(offered[i], &horses.route(numbers[i])) << code << " " << entry;
+        const std::vector<RoutePoint>& swerve = offered[2]->path;
+        const Vec2 point = swervePoint - Vec2{50, 0};
+        EXPECT_TRUE(std::ranges::any_of(
+            swerve, [&](const RoutePoint& at) { return (at.place - point).length() < 0.01; }));
+        EXPECT_TRUE(std::ranges::all_of(swerve, &RoutePoint::animated));
+    }
+    EXPECT_EQ(RouteModel(Traffic::Walkers).routesOf(13, 1).size(), 1U);
+}
+
 TEST(Spawns, LargerTownsHaveBusierStreets) {
     for (const auto& [tiles, walkers] :
          {std::pair{150, 100}, {199, 132}, {200, 142}, {1499, 1427}, {1500, 1500}, {6000, 5000}})

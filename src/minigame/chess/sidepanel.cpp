@@ -9,23 +9,22 @@ namespace {
 
 constexpr double panelWidth = 200;
 constexpr double listWidth = 180;
-/// The list is dark under its light texts. The strips stay grey, to show pieces of both colours.
-constexpr Colour listColour = Colour::grey(0.14);
-constexpr Colour stripColour = Colour::grey(0.25, 0.25);
+/// The list and the two strips are faint, so that the panel's grey shows light and dark alike.
+constexpr Colour faintColour = Colour::grey(0.25, 0.25);
 constexpr int piecesInRow = 8;
 
-Colour colourOf(const std::string& moveText, Side side) {
+}  // namespace
+
+Colour moveColourOf(const std::string& moveText, Side side) {
     const auto has = [&](char mark) { return moveText.find(mark) != std::string::npos; };
     if (has('#'))
-        return ui::lossColour;
+        return {1, 0, 0};
     if (has('+'))
-        return {1, 0.6, 0.15};
+        return {0.8, 0.4, 0};
     if (has('x'))
         return {0.8, 0.8, 0.2};
-    return Colour::grey(side == Side::White ? 0.95 : 0.7);
+    return Colour::grey(side == Side::White ? 0.9 : 0.2);
 }
-
-}  // namespace
 
 SidePanel::SidePanel(Display& display, const ui::Kit& kit, double height)
     : Group(display), kit(kit) {
@@ -35,12 +34,12 @@ SidePanel::SidePanel(Display& display, const ui::Kit& kit, double height)
     const double listHeight = height - 145;
     movesScrollView = add<ScrollView>(
         ScrollOptions{.frame = {-listWidth / 2, -listHeight / 2, listWidth, listHeight},
-                      .background = listColour});
+                      .background = faintColour});
     movesScrollView->isLocked = true;
 
     for (const Side side : bothSides) {
         const double stripY = (listHeight / 2 + 35) * (side == Side::White ? 1 : -1);
-        addRect({0, stripY}, {listWidth, 55}, stripColour);
+        addRect({0, stripY}, {listWidth, 55}, faintColour);
         missingPieces[side] = addGroup({-listWidth / 2, stripY});
     }
 }
@@ -52,7 +51,7 @@ void SidePanel::addMove(const std::string& text) {
     ++moveCount;
     // Each shrinks to its share of the line; White's also holds the move's number.
     kit.addLabel(*movesScrollView->content(), {isWhite ? 5 : listWidth - 5, lineY}, text, 16,
-                 colourOf(text, isWhite ? Side::White : Side::Black),
+                 moveColourOf(text, isWhite ? Side::White : Side::Black),
                  {.width = isWhite ? 98.0 : 72.0, .align = isWhite ? Align::Left : Align::Right});
     movesScrollView->setContentSize({listWidth, lineY + 15});
     movesScrollView->scrollTo(movesScrollView->maxOffset(), 200ms);

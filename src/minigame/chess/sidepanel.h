@@ -5,6 +5,9 @@
 
 namespace varnholt::chess {
 
+/// A move's colour in the list: a capture, a check and a mate stand out, the last of them first.
+Colour moveColourOf(const std::string& moveText, Side side);
+
 /// The move list, between the pieces that Black and White have lost. Its origin is its middle.
 class SidePanel : public Group {
 public:

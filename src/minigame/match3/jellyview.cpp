@@ -132,6 +132,7 @@ void JellyView::flyIn() {
 
 void JellyView::depart(Departure departure) {
     throb.cancel();
+    throbGlow.cancel();
     if (departure == Departure::Kill) {
         kill();
         return;
@@ -187,17 +188,25 @@ void JellyView::updateCountDown(int bombTimer) {
     if (bombTimer >= std::ssize(throbs))
         return;
     throb.cancel();
+    throbGlow.cancel();
     setScale(1);
     const Throb& beat = throbs.at(bombTimer);
     throb = to({.time = beat.period,
                 .scale = beat.scale,
                 .easing = easing::continuousLoop,
                 .iterations = 0});
+    // A bomb that the hint has lit glows with its beat.
+    if (isFlashing)
+        throbGlow = picture->to({.time = beat.period,
+                                 .intensity = beat.scale * beat.scale,
+                                 .easing = easing::inCubic,
+                                 .iterations = 0});
 }
 
 void JellyView::overload() {
     resetFlash();
     throb.cancel();
+    throbGlow.cancel();
     const Vec2 home = position();
     Millis start{0};
     for (const double offset : {1, -1, 2, -2, 3, -3, 4, -4, 4, -4, 3, -3, 2, -2, 1, -1, 0}) {

@@ -46,6 +46,7 @@ private:
     Handle<Text> countDown;
     Task glide;
     Task throb;
+    Task throbGlow;
     bool isFlashing = false;
 };
 

@@ -24,6 +24,8 @@ namespace {
 
 /// What a detail panel and its card take of the screen's width.
 constexpr double detailWidth = 800;
+/// The row ends this far beyond the last card's slot and its gap.
+constexpr double lastCardRoom = 110;
 
 struct TutorialTask {
     Category category = Category::Residential;
@@ -57,6 +59,7 @@ AddBuilding::AddBuilding(CityContext& game, const request::AddBuilding& request)
     row = view->add<BuildingRow>(
         kit, BuildingRow::Options{
                  .hasChevrons = !isTutorial,
+                 .tail = lastCardRoom,
                  .draw = [this](Group& card, std::size_t index) { return drawCard(card, index); },
                  .onTap = [this](std::size_t index) { openDetailPanel(index); },
                  .onDragOut = onDragOut});

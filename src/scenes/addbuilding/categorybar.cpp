@@ -105,14 +105,22 @@ void CategoryBar::drawSubCategoryPanel(const MenuSelection& selection) {
     subCategoryPanel->swallowTouches();
     addMenuPanel(*subCategoryPanel, {width, height});
     addPanelPointer(*subCategoryPanel, {0, -height / 2}, {0, -height / 2 - 10});
-    ui::newChoiceList(game.kit, *subCategoryPanel,
-                      {.choices = std::move(choices),
-                       .chosen = selection.subCategory,
-                       .row = {.position = {27 - width / 2, padding + (rowHeight - height) / 2},
-                               .width = width - 18,
-                               .switchSize = {34, 30}},
-                       .step = {0, rowHeight},
-                       .onChoose = options.onSubCategory});
+    // The pause after a detail panel holds for the rows as for the icons: the row keeps its mark.
+    const auto onChoose = [this, chosen = selection.subCategory](std::size_t index) {
+        if (pause.isRunning())
+            subCategoryList->choose(chosen);
+        else
+            options.onSubCategory(index);
+    };
+    subCategoryList =
+        ui::newChoiceList(game.kit, *subCategoryPanel,
+                          {.choices = std::move(choices),
+                           .chosen = selection.subCategory,
+                           .row = {.position = {27 - width / 2, padding + (rowHeight - height) / 2},
+                                   .width = width - 18,
+                                   .switchSize = {34, 30}},
+                           .step = {0, rowHeight},
+                           .onChoose = onChoose});
     subCategoryPanel->to({.time = 500ms, .delay = 5s, .alpha = 0, .removeAtEnd = true});
 }
 

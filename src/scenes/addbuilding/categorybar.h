@@ -2,6 +2,7 @@
 
 #include "platform/display/group.h"
 #include "scenes/addbuilding/selection.h"
+#include "utils/ui/toggle.h"
 
 #include <functional>
 
@@ -44,6 +45,7 @@ private:
     double stretch;
     Handle<Group> marker;
     Handle<Group> subCategoryPanel;
+    Handle<ui::ChoiceList> subCategoryList;
     Task pause;
 };
 

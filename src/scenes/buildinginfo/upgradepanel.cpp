@@ -33,7 +33,7 @@ UpgradePanel::UpgradePanel(Display& display, CityContext& game, UpgradeOrder giv
     setPosition({mclamp(anchor.x, margin, contentWidth - margin),
                  anchor.y - pointerLength - panelSize.y / 2});
 
-    ui::whenTouchEnds(*ui::createScreenLock(*this, 0.45), [this] { remove(); });
+    ui::whenTouchEnds(*ui::createScreenLock(*this, 0.3), [this] { remove(); });
     addMenuPanel(*this, panelSize);
     const Vec2 base{anchor.x - x, panelSize.y / 2};
     addPanelPointer(*this, base, base + Vec2{0, pointerLength});

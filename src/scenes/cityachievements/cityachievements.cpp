@@ -35,6 +35,7 @@ CityAchievements::CityAchievements(CityContext& game)
                                     {.label = kit.translate("CHALLENGES"),
                                      .heading = kit.translate("challenges"),
                                      .draw = [this](Group& page) { drawChallenges(page); }}},
+                           .fadeTime = 100ms,
                            .onSelect = [this](std::size_t tab) { showSummary(tab); }});
     showSummary(0);
 }

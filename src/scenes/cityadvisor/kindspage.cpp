@@ -26,12 +26,21 @@ constexpr double headingRowHeight = 30;
 constexpr double kindRowHeight = 78;
 constexpr double filterWidth = 220;
 
+/// The filter's list is open, or has only just gone: a tap meant for it opens no picture.
+struct PictureLock {
+    bool isFilterOpen = false;
+    Task wait;
+
+    bool isOn() const { return isFilterOpen || wait.isRunning(); }
+};
+
 /// One of the page's two lists.
 struct KindColumn {
     CityContext& game;
     Group& screen;
     Box box;
     bool inCity;
+    std::shared_ptr<PictureLock> lock;
 
     void draw(Group& parent, std::optional<BuildingType> only) const {
         const std::vector<KindRow> rows =
@@ -77,8 +86,10 @@ struct KindColumn {
         if (placed[spec.name] > 1)
             addCountBadge(game.kit, cell, {22, -22}, placed[spec.name],
                           isBadForRanking(placed, spec.name));
-        ui::whenTapped(*ui::addTouchArea(cell, {}, {width, kindRowHeight}),
-                       [*this, &spec] { showBuildingDetail(game, screen, spec.name); });
+        ui::whenTapped(*ui::addTouchArea(cell, {}, {width, kindRowHeight}), [*this, &spec] {
+            if (!lock->isOn())
+                showBuildingDetail(game, screen, spec.name);
+        });
     }
 };
 
@@ -96,11 +107,13 @@ void drawKindsPage(CityContext& game, Group& page, Box body, Group& screen) {
                  _uiColour2,
                  {.width = right.width - filterWidth - 2 * margin, .align = Align::Left});
 
-    const auto show = [&game, &screen, left, right, lists = page.addGroup()](std::size_t choice) {
+    const auto lock = std::make_shared<PictureLock>();
+    const auto show = [&game, &screen, left, right, lock,
+                       lists = page.addGroup()](std::size_t choice) {
         const auto only = choice > 0 ? std::optional(filters.at(choice - 1)) : std::nullopt;
         lists->clear();
-        KindColumn{game, screen, left, true}.draw(*lists, only);
-        KindColumn{game, screen, right, false}.draw(*lists, only);
+        KindColumn{game, screen, left, true, lock}.draw(*lists, only);
+        KindColumn{game, screen, right, false, lock}.draw(*lists, only);
     };
     show(0);
 
@@ -111,7 +124,13 @@ void drawKindsPage(CityContext& game, Group& page, Box body, Group& screen) {
                     {.position = {right.right() - filterWidth / 2, headerY},
                      .choices = choices,
                      .letsTouchesThrough = false,
-                     .onChoose = show});
+                     .onChoose = show,
+                     .onOpen = [lock] { lock->isFilterOpen = true; },
+                     .onClose =
+                         [lock, &page] {
+                             lock->isFilterOpen = false;
+                             lock->wait = page.scope().after(500ms, [] {});
+                         }});
 }
 
 }  // namespace varnholt

@@ -33,14 +33,19 @@ CityInfo::CityInfo(CityContext& game) : Overlay(game, "cityinfo"), context(game)
            [this](Group& page) { loadVisitors(page, Likes); });
     addTab(kit.translate("RATINGS"), kit.translate("city rating"),
            [this](Group& page) { loadRatings(page); });
-    if (game.gameStats.level >= moreGamesLevel)
-        addTab(kit.translate("MORE GAMES"), kit.translate("more games"),
-               [this](Group& page) { loadGames(page); });
+    // The games are asked for at once, and their page is filled whenever they come.
+    const bool hasGames = game.gameStats.level >= moreGamesLevel;
+    if (hasGames)
+        pages.push_back(
+            {.label = kit.translate("MORE GAMES"), .heading = kit.translate("more games")});
 
     const double tabWidth = frame->tabRoom().width / static_cast<double>(pages.size());
     if (!game.gameStats._gameOnline)
         pages.resize(1);
+    const std::size_t tabCount = pages.size();
     tabs = frame->addTabs({.tabs = std::move(pages), .tabWidth = tabWidth});
+    if (hasGames && tabCount > 1)
+        loadGames(tabs->page(tabCount - 1));
 }
 
 void CityInfo::loadVisitors(Group& page, DataServer::Visitors kind) {

@@ -32,6 +32,8 @@ void CitySnapshot::onExit() {
 
 void CitySnapshot::show() {
     const auto page = view->addGroup();
+    // The sea, not a grey: the map's own sea ends short of the screen's corners, which grey would
+    // show as a cut.
     ui::createScreenLock(*page, 1)->fill = deepWater;
     addPicture(*page);
     addFires(*page);

@@ -121,7 +121,7 @@ BuildingRow::Card CityWarehouse::drawCard(Group& card, std::size_t index) {
         row->addPadlock(card);
         row->addName(card, index, kit.translate("unlock"));
         row->addSubtitle(card, index, priceText(game.language, slotPrice),
-                         canAfford(game.gameStats, slotPrice) ? goldColour : lackingColour);
+                         canAfford(game.gameStats, slotPrice) ? _uiColour2 : lackingColour);
         break;
     case Piece::Back:
         kit.getImage(card, "goback", plotCentre)->setScale(0.5);

@@ -17,7 +17,7 @@ namespace {
 
 constexpr double rowHeight = 500;
 constexpr double slotGap = 20;
-/// Free room before the first card and after the last.
+/// Free room before the first card.
 constexpr double leadIn = 10;
 /// Cards exist this far beyond both edges of the screen.
 constexpr double reach = 1000;
@@ -79,7 +79,7 @@ void BuildingRow::setSlots(const std::vector<double>& widths) {
         slots.push_back({position + (width + slotGap) / 2, width});
         position += width + slotGap;
     }
-    scroller->setContentSize({position + leadIn, rowHeight});
+    scroller->setContentSize({position + options.tail, rowHeight});
     updateVisibleItems();
 }
 

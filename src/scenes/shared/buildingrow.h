@@ -22,6 +22,8 @@ public:
 
     struct Options {
         bool hasChevrons = true;
+        /// Free room after the last card, so that it can be scrolled clear of the screen's edge.
+        double tail = 10;
         std::function<Card(Group& card, std::size_t index)> draw;
         std::function<void(std::size_t index)> onTap;
         /// Gets the finger's place on the screen. The touch is free for somebody else to take.

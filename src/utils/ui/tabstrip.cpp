@@ -3,12 +3,12 @@
 namespace varnholt::ui {
 
 namespace {
-constexpr Millis fadeTime = 150ms;
 constexpr double pillGap = 8;
 }  // namespace
 
 TabStrip::TabStrip(Display& display, const Kit& kit, TabStripOptions options)
-    : Group(display), selected(options.first), onSelect(std::move(options.onSelect)) {
+    : Group(display), selected(options.first), onSelect(std::move(options.onSelect)),
+      fadeTime(options.fadeTime) {
     const Box& box = options.box;
     const double gap = options.isPills ? pillGap : 0;
     const double pitch = options.tabWidth

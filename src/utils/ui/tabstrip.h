@@ -25,6 +25,8 @@ struct TabStripOptions {
     bool isPills = false;
     double fontSize = 13;
     Vec2 iconSize{30, 30};
+    /// Of the cross-fade between pages; the new page starts after half of it.
+    Millis fadeTime = 150ms;
     /// Called whenever another tab has become the current one; not for `first`.
     std::function<void(std::size_t)> onSelect;
 };
@@ -63,6 +65,7 @@ private:
     std::vector<Page> pages;
     std::size_t selected;
     std::function<void(std::size_t)> onSelect;
+    Millis fadeTime;
     Task switching;
 };
 

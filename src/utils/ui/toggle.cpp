@@ -28,8 +28,10 @@ private:
         list.remove();
         list = addGroup();
         const auto lock = createScreenLock(*list, 0, [this](const TouchEvent& event) {
-            if (options.letsTouchesThrough ? event.phase == TouchPhase::Began : event.isOver())
+            if (options.letsTouchesThrough ? event.phase == TouchPhase::Began : event.isOver()) {
                 list->to({.time = 50ms, .alpha = 0, .removeAtEnd = true});
+                closed();
+            }
             return !options.letsTouchesThrough;
         });
         if (options.letsTouchesThrough)
@@ -49,18 +51,27 @@ private:
                        .onChoose = [this](std::size_t index) { choose(index); }});
         list->alpha = 0;
         list->to({.time = 100ms, .alpha = 1});
+        isOpen = true;
+        if (options.onOpen)
+            options.onOpen();
     }
 
     void choose(std::size_t index) {
         list.remove();
+        closed();
         options.chosen = index;
         label->setText(options.choices[index].text);
         if (options.onChoose)
             options.onChoose(index);
     }
 
+    void closed() {
+        if (std::exchange(isOpen, false) && options.onClose)
+            options.onClose();
+    }
+
     void dispose() override {
-        options.onChoose = nullptr;
+        options = {};
         Group::dispose();
     }
 
@@ -68,6 +79,7 @@ private:
     DropDownOptions options;
     Handle<Text> label;
     Handle<Group> list;
+    bool isOpen = false;
 };
 
 }  // namespace

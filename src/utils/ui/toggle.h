@@ -81,6 +81,9 @@ struct DropDownOptions {
     /// Whether a touch beside the open list, which closes it, also reaches what lies there.
     bool letsTouchesThrough = true;
     std::function<void(std::size_t)> onChoose;
+    /// When the list opens, and when it goes, chosen from or not.
+    Action onOpen;
+    Action onClose;
 };
 
 /// A button of 220 by 39 that shows the chosen text, and opens a list of all of them.

@@ -1,5 +1,6 @@
 #include "minigame/chess/chessscreen.h"
 #include "minigame/chess/rules/notation.h"
+#include "minigame/chess/sidepanel.h"
 #include "support/driver/sight.h"
 #include "support/screenstage.h"
 
@@ -47,6 +48,18 @@ struct ChessOverlay : testing::Test, test::ScreenStage {
         });
     }
 };
+
+TEST(ChessMoveList, ACaptureACheckAndAMateStandOutTheLastOfThemFirst) {
+    const std::array<std::tuple<const char*, Side, Colour>, 6> cases{
+        {{"1. e4", Side::White, Colour::grey(0.9)},
+         {"e5", Side::Black, Colour::grey(0.2)},
+         {"exd5", Side::Black, {0.8, 0.8, 0.2}},
+         {"Bb5+", Side::White, {0.8, 0.4, 0}},
+         {"Bxf7+", Side::White, {0.8, 0.4, 0}},
+         {"Qxf7#", Side::Black, {1, 0, 0}}}};
+    for (const auto& [text, side, colour] : cases)
+        EXPECT_EQ(moveColourOf(text, side), colour) << text;
+}
 
 TEST_F(ChessOverlay, ATapShowsTargetsUntilTheNextOne) {
     open();

@@ -196,15 +196,31 @@ Grid walledIn(const std::string& pieces) {
     return grid;
 }
 
-TEST(Match3Round, MovesStayClosedForTheWholeShuffle) {
+TEST(Match3Round, AShuffleAtTheEndOfAMoveOpensMovesAtOnceAndNotAgainInTheNextMove) {
     Table table(walledIn("4,10=r 5,10=r 6,9=r"));
     table.round->beginMove({{6, 9}, {6, 10}});
     table.waitUntil([&] { return table.flownIn > 0; });
-    table.time.advanceFrames(650ms);
-    EXPECT_FALSE(table.round->canMove());
-    table.time.advanceFrames(50ms);
     EXPECT_TRUE(table.round->canMove());
     EXPECT_FALSE(isDeadlocked(table.board().grid()));
+
+    // A swap that matches nothing keeps moves closed until it has glided back.
+    table.time.advanceFrames(500ms);
+    const Grid& grid = table.board().grid();
+    std::optional<Swap> idle;
+    for (int x = 2; x < 10 && !idle; ++x)
+        for (int y = 9; y <= 10 && !idle; ++y)
+            if (const Swap swap{{x, y}, {x + 1, y}};
+                grid.jellyAt(swap.first) && grid.jellyAt(swap.second)) {
+                Grid swapped = grid;
+                std::swap(swapped[swap.first], swapped[swap.second]);
+                if (matchesOfSwap(swapped, swap).empty())
+                    idle = swap;
+            }
+    ASSERT_TRUE(idle);
+    table.round->beginMove(*idle);
+    table.time.advanceFrames(250ms);
+    EXPECT_FALSE(table.round->canMove());
+    table.waitUntil([&] { return table.round->canMove(); });
 }
 
 TEST(Match3Round, AShuffleBeforeTheStartDoesNotOpenTheFirstMove) {

@@ -1,4 +1,5 @@
 #include "boards.h"
+#include "minigame/match3/jellyview.h"
 #include "minigame/match3/matchthreescreen.h"
 #include "support/screenstage.h"
 
@@ -26,6 +27,25 @@ struct Match3Screen : testing::Test, test::ScreenStage {
         wait(3s);
     }
 };
+
+TEST_F(Match3Screen, ABombThatTheHintHasLitGlowsWithItsBeat) {
+    const Handle<Group> layer = root.addGroup();
+    const auto intensityAfter = [&](bool isLit) {
+        const auto bomb = layer->add<JellyView>(
+            kit, *layer, Jelly{.colour = 1, .type = Kind::Bomb, .bombTimer = 5}, Cell{5, 5});
+        if (isLit)
+            bomb->flash();
+        bomb->updateCountDown(4);
+        // The hint's own blink is over after 700 ms; the beat takes 1500 ms.
+        wait(1300ms);
+        const auto picture = bomb->child(0).as<Group>()->child(0).as<Image>();
+        const double intensity = picture->effect ? picture->effect.parameters[0] : 0;
+        bomb->remove();
+        return intensity;
+    };
+    EXPECT_GT(intensityAfter(true), 1.03);
+    EXPECT_EQ(intensityAfter(false), 0);
+}
 
 TEST(Match3Time, ShowsMinutesFromSixtySeconds) {
     EXPECT_EQ(formatTime(5), "5");

@@ -86,6 +86,26 @@ TEST(PieChart, ALossIsARedSliceOfItsSize) {
     EXPECT_DOUBLE_EQ(slices[1].angleEnd, 360);
 }
 
+TEST(PieChart, SlicesKeepTheirColourAndOnlyTheLabelsOnTheLeftStandOnAPill) {
+    test::ScreenStage stage;
+    stage.root.addRect({480, 270}, {960, 540}, Colour{});
+    // The pie's middle is at (300, 200). The larger slice lies on the right, from 0 to 216 degrees.
+    newPieChart(stage.kit, stage.root, {.room = {0, 0, 600, 400}, .slices = {.showPercent = false}},
+                {{60, "east", Colour{0, 0, 1}}, {40, "west", Colour{0, 0, 1}}});
+    const Bitmap shot = stage.shot();
+    const auto same = [](const Pixel& a, const Pixel& b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 6;
+    };
+    // Through the middle ring too, which is only drawn round.
+    const Pixel& east = shot.at(375, 224);
+    EXPECT_TRUE(same(shot.at(225, 224), east));
+    EXPECT_TRUE(same(shot.at(330, 224), east));
+    // Between each label and the end of its leader line.
+    const Pixel pill{70, 70, 65, 255};
+    EXPECT_TRUE(same(shot.at(180, 144), pill));
+    EXPECT_FALSE(same(shot.at(419, 254), pill));
+}
+
 TEST(PieChart, ManyThinSlicesKeepTheirLabelsApartAndInReach) {
     constexpr double radius = 112;
     constexpr double reach = 150;

@@ -11,7 +11,6 @@ namespace {
 
 constexpr Millis swapTestDelay = stepTime + 30ms;
 constexpr Millis bonusScoreDelay = 500ms;
-constexpr Millis shuffleTime = 700ms;
 constexpr Millis endRetryDelay = 250ms;
 
 constexpr int chocolateSecond = 30;
@@ -159,15 +158,16 @@ void Round::moveCompleted() {
     }
 
     state.growChocolate();
-    const bool needsShuffle = isDeadlocked(state.grid());
-    if (needsShuffle)
+    if (isDeadlocked(state.grid()))
         shuffleBoard();
     if (bombEndsGame) {
         state.canSpawnBombs = false;
         console.print("BOMB ENDS GAME");
         endLevel();
     }
-    isOpen = !needsShuffle;
+    // Also after a shuffle, whose pieces may be swapped while they fly in. An end asked for above
+    // waits for this, and comes at its next try.
+    isOpen = true;
 }
 
 void Round::shuffleBoard() {
@@ -178,8 +178,8 @@ void Round::shuffleBoard() {
             state.place(cell, *jelly, Arrival::FlyIn);
         }
     }
-    // The game cannot end before this, since the end waits for moves to open.
-    scope.after(shuffleTime, [this] { isOpen = true; });
+    // Moves are open again when the move that led here completes. A later opening of its own
+    // would come in the middle of the next move.
     if (!shuffle.isPlayable)
         endInDeadlock();
 }

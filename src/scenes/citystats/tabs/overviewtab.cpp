@@ -67,7 +67,8 @@ void addArrow(const StatsPage& page, Group& group, Vec2 centre, double side, boo
     if (!isTooLow && !isTooHigh)
         return;
     const auto arrow = page.kit.getImage(group, "uparrow", centre, Vec2{side, side});
-    arrow->fill = isTooLow ? Colour{0.1, 0.75, 0.1} : Colour{0.9, 0.15, 0.1};
+    arrow->fill = isTooLow ? Colour{0, 0.6, 0} : Colour{0.6, 0, 0};
+    arrow->alpha = isTooLow ? 1 : 0.6;
     arrow->rotation = isTooLow ? 0 : 180;
 }
 

@@ -23,21 +23,13 @@ void addSector(Group& chart, const Slice& slice, double radius, Colour colour) {
     chart.addPolygon({}, std::move(corners), colour);
 }
 
-/// Slices of one colour grow darker as they grow smaller, so that the eye can tell them apart.
-Colour shadeOf(std::span<const Slice> slices, std::size_t index) {
-    const Colour colour = slices[index].colour;
-    const auto rank = std::ranges::count(slices.first(index), colour, &Slice::colour);
-    const double light = 0.45 + 0.55 * std::pow(0.75, static_cast<double>(rank));
-    return {colour.r * light, colour.g * light, colour.b * light};
-}
-
 void addPie(const Kit& kit, Group& chart, std::span<const Slice> slices, double radius) {
     chart.addCircle({0, 3}, radius + 3, black.withAlpha(0.25));
     if (slices.size() == 1) {
         chart.addCircle({}, radius, slices.front().colour);
     } else {
-        for (std::size_t index = 0; index < slices.size(); ++index)
-            addSector(chart, slices[index], radius, shadeOf(slices, index));
+        for (const Slice& slice : slices)
+            addSector(chart, slice, radius, slice.colour);
         for (const Slice& slice : slices) {
             const auto separator = kit.getImage(chart, "pieslice", {}, Vec2{2, radius});
             separator->anchorY = 1;
@@ -47,7 +39,16 @@ void addPie(const Kit& kit, Group& chart, std::span<const Slice> slices, double 
     }
     chart.addCircle({}, radius, Paint::gradient(white.withAlpha(0.03), black.withAlpha(0.15)))
         ->setStroke(2, outlineColour);
-    chart.addCircle({}, radius / 2, black.withAlpha(0.22));
+    chart.addCircle({}, radius / 2, Colour::grey(0, 0))->setStroke(2, outlineColour);
+}
+
+/// A label left of the pie stands on a dark pill that ends at its leader line.
+void addPill(Group& label, double right, double lineHeight) {
+    const Box texts = label.bounds();
+    const double left = texts.x - textGap;
+    const auto pill = label.addRect({(left + right) / 2, texts.centre().y},
+                                    {right - left, texts.height + 2}, _uiColour3, lineHeight / 2);
+    pill->toBack();
 }
 
 /// No other label is so near that this one could not take a second line.
@@ -70,23 +71,26 @@ void addLabel(const Kit& kit, Group& chart, const Slice& slice, const LabelAncho
 
     const Align align = anchor.isOnRight ? Align::Left : Align::Right;
     const double room = reach - std::abs(start.x);
-    const auto name = kit.addLabel(chart, start, slice.label, textSize, white, {room, align});
-    if (slice.percent.empty())
-        return;
-    const auto percent = kit.addLabel(chart, start, slice.percent, textSize, _uiColour6,
-                                      {.align = align, .font = systemFontBold});
-    TextStyle beside = name->style();
-    beside.maxWidth = room - textGap - percent->width;
-    if (mayStack && name->width > beside.maxWidth) {
-        name->y -= labelPitch / 2;
-        percent->y += labelPitch / 2;
-        return;
+    const auto label = chart.addGroup();
+    const auto name = kit.addLabel(*label, start, slice.label, textSize, white, {room, align});
+    if (!slice.percent.empty()) {
+        const auto percent = kit.addLabel(*label, start, slice.percent, textSize, _uiColour6,
+                                          {.align = align, .font = systemFontBold});
+        TextStyle beside = name->style();
+        beside.maxWidth = room - textGap - percent->width;
+        if (mayStack && name->width > beside.maxWidth) {
+            name->y -= labelPitch / 2;
+            percent->y += labelPitch / 2;
+        } else {
+            name->setStyle(beside);
+            if (anchor.isOnRight)
+                percent->x += name->width + textGap;
+            else
+                name->x -= percent->width + textGap;
+        }
     }
-    name->setStyle(beside);
-    if (anchor.isOnRight)
-        percent->x += name->width + textGap;
-    else
-        name->x -= percent->width + textGap;
+    if (!anchor.isOnRight)
+        addPill(*label, origin.x, name->height);
 }
 
 }  // namespace
