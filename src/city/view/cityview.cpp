@@ -42,8 +42,9 @@ std::size_t placeByDepth(const Group& layer, double z) {
 CityView::CityView(City& city, const ui::Kit& kit, Group& parent)
     : city(city), kit(kit), layers(parent),
       images(kit.display, kit.assetsManager, city.catalogue, city.gameStats),
-      highlights(kit.assetsManager, layers.landHighlightDisplayGroup), shading(layers),
-      culling(*this, kit.display.scheduler()), scope(kit.display.scheduler()) {
+      highlights(kit.assetsManager, layers.landHighlightDisplayGroup),
+      shading(layers, city.buildings), culling(*this, kit.display.scheduler()),
+      scope(kit.display.scheduler()) {
     resetTiles();
     city.setListener(this);
     scope.listen(kit.display.resized, [this] { culling.invalidate(); });
@@ -92,8 +93,9 @@ void CityView::centreOn(int x, int y, double offset) const {
 }
 
 void CityView::preRender(bool force) {
-    shading.updateNormalMaps();
+    // After culling, so that the ripples already know the ground that comes into view.
     culling.preRender(force);
+    shading.updateNormalMaps();
 }
 
 void CityView::insertIntoBuildingsGroup(const Handle<Node>& object) const {
@@ -181,6 +183,7 @@ void CityView::clearWorld() {
     culling.clear();
     highlights.clear();
     layers.clearWorld();
+    shading.clearWorld();
     resetTiles();
     images.textureBuffer.destroy();
     images.roadsBuffer.destroy();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "city/model/building.h"
+#include "city/model/grid.h"
 #include "platform/display/fwd.h"
 #include "platform/maths.h"
 
@@ -13,13 +15,27 @@ struct MapLayers;
 /// land.
 class Shading {
 public:
-    explicit Shading(const MapLayers& layers);
+    Shading(const MapLayers& layers, const Grid<Building>& buildings);
 
-    /// Follows the camera.
-    void updateNormalMaps() const;
+    /// The tile's ground has been drawn: the ripples follow its water at the next update.
+    void groundDrawn(GridPoint at);
+    /// Until their ground is drawn, all tiles may be water.
+    void clearWorld();
+    /// Follows the camera and the water.
+    void updateNormalMaps();
 
 private:
+    /// Ripples only where water can show: on the open sea, and on the blocks of the map that may
+    /// hold water. Opaque land hides all the rest.
+    void layRipples();
+
     const MapLayers& layers;
+    const Grid<Building>& buildings;
+    Handle<Mesh> ripples;
+    /// By block of the map, x outer.
+    std::vector<bool> wetBlocks;
+    std::vector<bool> staleBlocks;
+    bool isWaterStale = false;
     Handle<Image> glint;
     Handle<Image> landLight;
 };

@@ -57,6 +57,7 @@ void TileView::refreshBackground() {
     if (std::exchange(isBackgroundDrawn, true) || !isOnMap(at.x, at.y))
         return;
     removeBackground();
+    view->shading.groundDrawn(at);
 
     const Building& tile = building();
     const MapLayers& layers = view->layers;

@@ -14,6 +14,7 @@ class Emitter;
 class Group;
 class Image;
 class Line;
+class Mesh;
 class Node;
 class Picture;
 class Polygon;

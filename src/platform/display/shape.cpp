@@ -87,15 +87,7 @@ void Figure::drawOutline(Painter& painter, const Transform& toPixels, double opa
         return;
 
     const int count = static_cast<int>(outline.size());
-    const Vec2 period = repeatEvery.value_or(Vec2{width, height});
-    std::vector<MeshPoint> mesh;
-    for (Vec2& point : outline) {
-        const Vec2 within = point - Vec2{whole.x, whole.y};
-        point = toPixels(point);
-        mesh.push_back({point,
-                        {within.x / period.x, within.y / period.y},
-                        colourAt(fill, {within.x / width, within.y / height}, opacity)});
-    }
+    std::vector<MeshPoint> mesh = filledPoints(outline, toPixels, opacity);
     std::vector<int> corners = triangles;
     for (int i = 2; triangles.empty() && i < count; ++i)
         corners.insert(corners.end(), {0, i - 1, i});
@@ -118,6 +110,22 @@ void Figure::drawOutline(Painter& painter, const Transform& toPixels, double opa
     if (strokeWidth > 0)
         drawStroke(painter, outline, true, strokeWidth * meanScale(toPixels),
                    strokeColour.withAlpha(strokeColour.a * opacity), {.blend = blend});
+}
+
+std::vector<MeshPoint> Figure::filledPoints(std::vector<Vec2>& points, const Transform& toPixels,
+                                            double opacity) const {
+    const Box whole = box();
+    const Vec2 period = repeatEvery.value_or(Vec2{width, height});
+    std::vector<MeshPoint> mesh;
+    mesh.reserve(points.size());
+    for (Vec2& point : points) {
+        const Vec2 within = point - Vec2{whole.x, whole.y};
+        point = toPixels(point);
+        mesh.push_back({point,
+                        {within.x / period.x, within.y / period.y},
+                        colourAt(fill, {within.x / width, within.y / height}, opacity)});
+    }
+    return mesh;
 }
 
 Rect::Rect(Display& display, Vec2 position, Vec2 size, double cornerRadius)
@@ -188,6 +196,27 @@ void Polygon::draw(Painter& painter, const Transform& toPixels, double opacity) 
 
 bool Polygon::covers(Vec2 point) const {
     return encloses(corners, point - Vec2{box().x, box().y});
+}
+
+Mesh::Mesh(Display& display, Vec2 position, std::vector<Vec2> corners, std::vector<int> pieces)
+    : Figure(display, position, {}), points(std::move(corners)), triangles(std::move(pieces)) {
+    const Box around = boxAround(points);
+    width = around.width;
+    height = around.height;
+    setAnchor(width > 0 ? -around.x / width : 0, height > 0 ? -around.y / height : 0);
+    for (Vec2& point : points)
+        point = point - Vec2{around.x, around.y};
+}
+
+void Mesh::draw(Painter& painter, const Transform& toPixels, double opacity) {
+    if (triangles.empty() || width == 0 || height == 0 || (fill.from.a == 0 && fill.to.a == 0) ||
+        !painter.shows(toPixels.around(box())))
+        return;
+    std::vector<Vec2> onScreen = points;
+    for (Vec2& point : onScreen)
+        point = point + Vec2{box().x, box().y};
+    painter.drawMesh(filledPoints(onScreen, toPixels, opacity), triangles,
+                     {picture.get(), effect, blend});
 }
 
 Line::Line(Display& display, std::vector<Vec2> path, double strokeWidth, Colour colour)

@@ -5,6 +5,8 @@
 
 namespace varnholt {
 
+struct MeshPoint;
+
 /// Anything with a size and a fill.
 class Shape : public Node {
 public:
@@ -47,6 +49,10 @@ protected:
     /// `triangles` index `outline`; none means that it is convex.
     void drawOutline(Painter& painter, const Transform& toPixels, double opacity,
                      std::vector<Vec2> outline, const std::vector<int>& triangles = {});
+    /// Where `points`, given in its own coordinates, lie on the screen, with the fill's picture and
+    /// colour there. Turns them into pixels.
+    std::vector<MeshPoint> filledPoints(std::vector<Vec2>& points, const Transform& toPixels,
+                                        double opacity) const;
 };
 
 class Rect : public Figure {
@@ -82,6 +88,23 @@ protected:
 private:
     /// From the top left of its bounds.
     std::vector<Vec2> corners;
+    std::vector<int> triangles;
+};
+
+/// Triangles that lie side by side as pieces of one area, such as the water of a map. It has no
+/// soft edge, so that pieces which share their corners meet without a seam, and takes no touches.
+class Mesh : public Figure {
+public:
+    /// The points are measured from (x, y), as a polygon's corners; `triangles` index them.
+    Mesh(Display& display, Vec2 position, std::vector<Vec2> points, std::vector<int> triangles);
+
+protected:
+    void draw(Painter& painter, const Transform& toPixels, double opacity) override;
+    bool covers(Vec2) const override { return false; }
+
+private:
+    /// From the top left of its bounds.
+    std::vector<Vec2> points;
     std::vector<int> triangles;
 };
 
