@@ -14,7 +14,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Rows = std::vector<CityRow>;
 
-constexpr const char* smallMap = R"([["50","47,1"],["46,,t56","1"]])";
+/// The smallest map that the game loads: one land area of each side.
+const std::string smallMap = Json(10, Json(10, "47,1")).dump();
 
 /// The game's own client, with a home of its own.
 struct Player : test::CoreRig {
