@@ -17,7 +17,6 @@
 #include <map>
 #include <mutex>
 #include <thread>
-#include <unordered_map>
 
 namespace varnholt::server {
 namespace {
@@ -32,9 +31,10 @@ using Address = asio::ip::address;
 constexpr int networkThreads = 4;
 /// Answers wait for the disk, and reads are not to queue behind a batch of uploads.
 constexpr int answerThreads = 32;
-/// After the answer, what the client still sends is read and dropped for this long, so that closing
-/// does not reset the connection before the client has read the answer.
+/// After the answer, what the client still sends is read and dropped, for this long and up to this
+/// much, so that closing does not reset the connection before the client has read the answer.
 constexpr std::chrono::seconds linger{1};
+constexpr std::size_t lingerBytes = 64 << 10;
 /// The header comes in a buffer of its own, then the body through it.
 constexpr std::size_t bufferBytes = 64 << 10;
 
@@ -58,20 +58,22 @@ struct Hub {
         return true;
     }
 
-    /// Known from then on to a stop. False when the stop has begun.
-    bool enter(Client* client, std::weak_ptr<Client> handle) {
+    void leave(const Address& address) {
         const std::scoped_lock lock(mutex);
-        clients.emplace(client, std::move(handle));
-        return !isStopping;
-    }
-
-    void leave(Client* client, const Address& address) {
-        const std::scoped_lock lock(mutex);
-        clients.erase(client);
         if (--perAddress[address] == 0)
             perAddress.erase(address);
         --total;
-        gone.notify_all();
+    }
+
+    /// A request that has come in whole, until its answer has been sent: a stop waits for these.
+    void beginAnswer() {
+        const std::scoped_lock lock(mutex);
+        ++answering;
+    }
+    void endAnswer() {
+        const std::scoped_lock lock(mutex);
+        --answering;
+        answered.notify_all();
     }
 
     /// False when the bodies being read already take all that is allowed.
@@ -91,11 +93,11 @@ struct Hub {
     std::atomic<std::size_t> bodyBytes = 0;
 
     std::mutex mutex;
-    std::condition_variable gone;
+    std::condition_variable answered;
     bool isStopping = false;
     int total = 0;
+    int answering = 0;
     std::map<Address, int> perAddress;
-    std::unordered_map<Client*, std::weak_ptr<Client>> clients;
 };
 
 /// One connection, from its first byte to its close. Everything it does runs on its own strand.
@@ -105,14 +107,12 @@ public:
     virtual ~Client() {
         if (reserved)
             hub.release(reserved);
-        hub.leave(this, address);
+        hub.leave(address);
     }
     Client(const Client&) = delete;
     Client& operator=(const Client&) = delete;
 
     virtual void start() = 0;
-    /// Drops the connection, unless it has sent a whole request that is still to be answered.
-    virtual void interrupt() = 0;
 
 protected:
     Hub& hub;
@@ -131,8 +131,6 @@ public:
         : Client(hub, address), stream(std::forward<Arguments>(arguments)...) {}
 
     void start() override {
-        if (!hub.enter(this, weak_from_this()))
-            return;
         if constexpr (isTls) {
             deadline(hub.limits.header);
             stream.async_handshake(asio::ssl::stream_base::server,
@@ -143,13 +141,6 @@ public:
         } else {
             awaitFirstByte();
         }
-    }
-
-    void interrupt() override {
-        asio::post(stream.get_executor(), [self = self()] {
-            if (self->isReading || self->isAnswered)
-                beast::get_lowest_layer(self->stream).close();
-        });
     }
 
 private:
@@ -239,7 +230,7 @@ private:
     }
 
     void answer() {
-        isReading = false;
+        hub.beginAnswer();
         asio::post(hub.answerers, [self = self()] {
             Reply reply;
             try {
@@ -254,7 +245,7 @@ private:
     }
 
     void refuse(int status, const char* reason) {
-        isReading = false;
+        hub.beginAnswer();
         send({.status = status, .content = reason});
     }
 
@@ -270,29 +261,30 @@ private:
         response.prepare_payload();
         deadline(hub.limits.answer);
         http::async_write(stream, response, [self = self()](beast::error_code failure, std::size_t) {
+            self->hub.endAnswer();
             if (!failure)
                 self->close();
         });
     }
 
     void close() {
-        isAnswered = true;
         deadline(linger);
         if constexpr (isTls) {
             stream.async_shutdown([self = self()](beast::error_code) {});
         } else {
             beast::error_code ignored;
             stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
-            drain();
+            if (!parser.is_done())
+                drain();
         }
     }
 
-    void drain() {
-        stream.async_read_some(asio::buffer(scrap),
-                               [self = self()](beast::error_code failure, std::size_t) {
-                                   if (!failure)
-                                       self->drain();
-                               });
+    void drain(std::size_t dropped = 0) {
+        stream.async_read_some(asio::buffer(scrap), [self = self(), dropped](
+                                                        beast::error_code failure, std::size_t size) {
+            if (!failure && dropped + size < lingerBytes)
+                self->drain(dropped + size);
+        });
     }
 
     Stream stream;
@@ -301,8 +293,6 @@ private:
     Incoming incoming;
     http::response<http::string_body> response;
     std::array<char, 4096> scrap{};
-    bool isReading = true;
-    bool isAnswered = false;
 };
 
 asio::ssl::context tlsContext(const Listener::Where& where) {
@@ -371,26 +361,20 @@ struct Listener::State {
         });
     }
 
+    /// The connections that have not sent a whole request go with the network.
     void stop() {
-        std::vector<std::shared_ptr<Client>> clients;
         {
             const std::scoped_lock lock(hub.mutex);
             hub.isStopping = true;
-            for (const auto& [pointer, handle] : hub.clients)
-                if (auto client = handle.lock())
-                    clients.push_back(std::move(client));
         }
         asio::post(acceptor.get_executor(), [this] {
             beast::error_code ignored;
             acceptor.close(ignored);
             retry.cancel();
         });
-        for (const auto& client : clients)
-            client->interrupt();
-        clients.clear();
         {
             std::unique_lock lock(hub.mutex);
-            hub.gone.wait_for(lock, hub.limits.stop, [this] { return hub.total == 0; });
+            hub.answered.wait_for(lock, hub.limits.stop, [this] { return hub.answering == 0; });
         }
         network.stop();
         for (std::thread& thread : threads)

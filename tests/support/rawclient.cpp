@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <utility>
@@ -58,16 +59,17 @@ std::string RawClient::receive(Millis wait) {
     using Clock = std::chrono::steady_clock;
     std::string answer;
     std::array<char, 65536> chunk{};
-    for (const auto end = Clock::now() + wait; Clock::now() < end;) {
+    const auto end = Clock::now() + wait;
+    do {
         pollfd readable{socket, POLLIN, 0};
-        const auto left = std::chrono::duration_cast<Millis>(end - Clock::now());
-        if (poll(&readable, 1, static_cast<int>(left.count()) + 1) <= 0)
+        const auto left = std::max(Millis(0), std::chrono::duration_cast<Millis>(end - Clock::now()));
+        if (poll(&readable, 1, static_cast<int>(left.count())) <= 0)
             break;
         const ssize_t got = recv(socket, chunk.data(), chunk.size(), 0);
         if (got <= 0)
             break;
         answer.append(chunk.data(), static_cast<std::size_t>(got));
-    }
+    } while (Clock::now() < end);
     return answer;
 }
 

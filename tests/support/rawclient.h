@@ -23,7 +23,8 @@ public:
     bool isOpen() const { return socket >= 0; }
     /// False once the server has closed or reset the connection.
     bool send(std::string_view bytes);
-    /// What the server sends until it closes the connection, or until `wait` has passed.
+    /// What the server sends until it closes the connection, or until `wait` has passed; with no
+    /// wait, what has come.
     std::string receive(Millis wait);
     /// Whether the server has closed the connection within `wait`.
     bool isClosedWithin(Millis wait);
