@@ -55,9 +55,9 @@ std::string upload(const Request& request, Connection& database) {
          request.text(apple), city});
 
     if (hasSave(request))
-        database.query("REPLACE INTO saves VALUES (?, ?, ?)",
-                       {city, request.text("data", maxRecordBytes),
-                        request.text("map", maxUploadBytes)});
+        database.query(
+            "REPLACE INTO saves VALUES (?, ?, ?)",
+            {city, request.text("data", maxRecordBytes), request.text("map", maxUploadBytes)});
     return acknowledged;
 }
 

@@ -12,8 +12,8 @@
 #include <fmt/core.h>
 
 #include <atomic>
-#include <limits>
 #include <condition_variable>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -48,7 +48,8 @@ struct Hub {
     bool admit(const Address& address) {
         const std::scoped_lock lock(mutex);
         int& fromThere = perAddress[address];
-        if (isStopping || total >= limits.connections || fromThere >= limits.connectionsPerAddress) {
+        if (isStopping || total >= limits.connections ||
+            fromThere >= limits.connectionsPerAddress) {
             if (fromThere == 0)
                 perAddress.erase(address);
             return false;
@@ -144,7 +145,9 @@ public:
     }
 
 private:
-    std::shared_ptr<ClientOf> self() { return std::static_pointer_cast<ClientOf>(shared_from_this()); }
+    std::shared_ptr<ClientOf> self() {
+        return std::static_pointer_cast<ClientOf>(shared_from_this());
+    }
 
     void deadline(Limits::Millis time) { beast::get_lowest_layer(stream).expires_after(time); }
 
@@ -166,10 +169,9 @@ private:
         // library takes for a limit of nothing.
         parser.body_limit(std::numeric_limits<std::uint64_t>::max());
         deadline(hub.limits.header);
-        http::async_read_header(stream, buffer, parser,
-                                [self = self()](beast::error_code failure, std::size_t) {
-                                    self->onHeader(failure);
-                                });
+        http::async_read_header(
+            stream, buffer, parser,
+            [self = self()](beast::error_code failure, std::size_t) { self->onHeader(failure); });
     }
 
     void onHeader(beast::error_code failure) {
@@ -239,8 +241,9 @@ private:
                 fmt::print(stderr, "{}\n", failure.what());
                 reply = {.status = 500};
             }
-            asio::post(self->stream.get_executor(),
-                       [self, reply = std::move(reply)]() mutable { self->send(std::move(reply)); });
+            asio::post(self->stream.get_executor(), [self, reply = std::move(reply)]() mutable {
+                self->send(std::move(reply));
+            });
         });
     }
 
@@ -260,11 +263,12 @@ private:
         response.body() = std::move(reply.content);
         response.prepare_payload();
         deadline(hub.limits.answer);
-        http::async_write(stream, response, [self = self()](beast::error_code failure, std::size_t) {
-            self->hub.endAnswer();
-            if (!failure)
-                self->close();
-        });
+        http::async_write(stream, response,
+                          [self = self()](beast::error_code failure, std::size_t) {
+                              self->hub.endAnswer();
+                              if (!failure)
+                                  self->close();
+                          });
     }
 
     void close() {
@@ -280,11 +284,12 @@ private:
     }
 
     void drain(std::size_t dropped = 0) {
-        stream.async_read_some(asio::buffer(scrap), [self = self(), dropped](
-                                                        beast::error_code failure, std::size_t size) {
-            if (!failure && dropped + size < lingerBytes)
-                self->drain(dropped + size);
-        });
+        stream.async_read_some(
+            asio::buffer(scrap),
+            [self = self(), dropped](beast::error_code failure, std::size_t size) {
+                if (!failure && dropped + size < lingerBytes)
+                    self->drain(dropped + size);
+            });
     }
 
     Stream stream;
@@ -299,9 +304,9 @@ asio::ssl::context tlsContext(const Listener::Where& where) {
     asio::ssl::context context(asio::ssl::context::tls_server);
     const std::string& key = where.key.empty() ? where.certificate : where.key;
     try {
-        context.set_options(asio::ssl::context::default_workarounds |
-                            asio::ssl::context::no_sslv2 | asio::ssl::context::no_sslv3 |
-                            asio::ssl::context::no_tlsv1 | asio::ssl::context::no_tlsv1_1);
+        context.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
+                            asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 |
+                            asio::ssl::context::no_tlsv1_1);
         context.use_certificate_chain_file(where.certificate);
         context.use_private_key_file(key, asio::ssl::context::pem);
     } catch (const std::exception&) {
@@ -334,31 +339,31 @@ struct Listener::State {
     }
 
     void accept() {
-        acceptor.async_accept(asio::make_strand(network), [this](beast::error_code failure,
-                                                                 tcp::socket socket) {
-            if (failure == asio::error::operation_aborted || !acceptor.is_open())
-                return;
-            if (failure) {
-                // Out of descriptors, most likely: wait for some to be given back.
-                constexpr std::chrono::milliseconds pause{100};
-                retry.expires_after(pause);
-                retry.async_wait([this](beast::error_code) { accept(); });
-                return;
-            }
-            beast::error_code unknown;
-            const Address address = socket.remote_endpoint(unknown).address();
-            if (!unknown && hub.admit(address)) {
-                std::shared_ptr<Client> client;
-                if (tls)
-                    client = std::make_shared<ClientOf<beast::ssl_stream<beast::tcp_stream>>>(
-                        hub, address, std::move(socket), *tls);
-                else
-                    client = std::make_shared<ClientOf<beast::tcp_stream>>(hub, address,
-                                                                            std::move(socket));
-                client->start();
-            }
-            accept();
-        });
+        acceptor.async_accept(
+            asio::make_strand(network), [this](beast::error_code failure, tcp::socket socket) {
+                if (failure == asio::error::operation_aborted || !acceptor.is_open())
+                    return;
+                if (failure) {
+                    // Out of descriptors, most likely: wait for some to be given back.
+                    constexpr std::chrono::milliseconds pause{100};
+                    retry.expires_after(pause);
+                    retry.async_wait([this](beast::error_code) { accept(); });
+                    return;
+                }
+                beast::error_code unknown;
+                const Address address = socket.remote_endpoint(unknown).address();
+                if (!unknown && hub.admit(address)) {
+                    std::shared_ptr<Client> client;
+                    if (tls)
+                        client = std::make_shared<ClientOf<beast::ssl_stream<beast::tcp_stream>>>(
+                            hub, address, std::move(socket), *tls);
+                    else
+                        client = std::make_shared<ClientOf<beast::tcp_stream>>(hub, address,
+                                                                               std::move(socket));
+                    client->start();
+                }
+                accept();
+            });
     }
 
     /// The connections that have not sent a whole request go with the network.

@@ -86,9 +86,7 @@ struct MapShape : Shape {
         return isText && depth == 2 && ++records <= largestMapSide;
     }
 
-    bool isSquare() const {
-        return columns > 0 && columns == side && side % mapSideStep == 0;
-    }
+    bool isSquare() const { return columns > 0 && columns == side && side % mapSideStep == 0; }
 
     int depth = 0;
     int columns = 0;

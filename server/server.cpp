@@ -100,9 +100,9 @@ struct Server::State {
     explicit State(const Options& options)
         : database(options.database),
           listener({options.address, options.port, options.certificate, options.key},
-                   options.limits,
-                   {.bodyLimit = bodyLimit,
-                    .answer = [this](const Incoming& in) { return respond(in, database); }}) {}
+                   options.limits, {.bodyLimit = bodyLimit, .answer = [this](const Incoming& in) {
+                                        return respond(in, database);
+                                    }}) {}
 
     // The listener answers from the database until it is gone.
     Database database;
@@ -112,9 +112,9 @@ struct Server::State {
 
 Server::Server(const Options& options) : state(std::make_unique<State>(options)) {
     const bool isIPv6 = options.address.find(':') != std::string::npos;
-    state->url = fmt::format("{}://{}:{}", options.certificate.empty() ? "http" : "https",
-                       isIPv6 ? "[" + options.address + "]" : options.address,
-                       state->listener.port());
+    state->url =
+        fmt::format("{}://{}:{}", options.certificate.empty() ? "http" : "https",
+                    isIPv6 ? "[" + options.address + "]" : options.address, state->listener.port());
 }
 
 Server::~Server() = default;

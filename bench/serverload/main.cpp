@@ -197,8 +197,8 @@ void underAttack(ServerProcess& server, Seconds length) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
             }
         });
-        const Attack attack(server.port, {idleClients, slowClients, floodClients, dripEvery,
-                                          floodBytes});
+        const Attack attack(server.port,
+                            {idleClients, slowClients, floodClients, dripEvery, floodBytes});
         const auto end = Clock::now() + length;
         while (Clock::now() < end) {
             const auto start = Clock::now();
@@ -214,8 +214,8 @@ void underAttack(ServerProcess& server, Seconds length) {
         isOver = true;
     }
     std::this_thread::sleep_for(std::chrono::seconds(2));
-    fmt::print("  resident memory: {:.0f} MB at the peak, {:.0f} MB 2 s after they left\n", peak.load(),
-               server.residentMegabytes());
+    fmt::print("  resident memory: {:.0f} MB at the peak, {:.0f} MB 2 s after they left\n",
+               peak.load(), server.residentMegabytes());
 }
 
 void stopWhileHeld(ServerProcess& server) {

@@ -349,10 +349,9 @@ TEST_F(ServerTest, KeepsOnlyCitiesThatTheGameLoads) {
                                      .add("data", row.record)
                                      .add("map", row.map)
                                      .text();
-        const HttpAnswer answer =
-            ann.send({.url = host->url() + "/veverirudede2/php/set.php",
-                      .headers = {{"device", "ann"}, {"hash", md5Hex("ann")}},
-                      .body = body});
+        const HttpAnswer answer = ann.send({.url = host->url() + "/veverirudede2/php/set.php",
+                                            .headers = {{"device", "ann"}, {"hash", md5Hex("ann")}},
+                                            .body = body});
         EXPECT_EQ(answer.isError, !loads) << row.what;
         if (!loads) {
             EXPECT_EQ(saves(), before) << row.what;

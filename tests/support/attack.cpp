@@ -24,8 +24,9 @@ Attack::Attack(int port, const Clients& clients) {
         if (RawClient client(port, from().c_str()); client.isOpen())
             idle.push_back(std::move(client));
     for (int i = 0; i < clients.slow; ++i)
-        this->clients.emplace_back(
-            [this, port, address = from(), every = clients.dripEvery] { drip(port, address, every); });
+        this->clients.emplace_back([this, port, address = from(), every = clients.dripEvery] {
+            drip(port, address, every);
+        });
     for (int i = 0; i < clients.flooding; ++i)
         this->clients.emplace_back([this, port, address = from(), bytes = clients.floodBytes] {
             flood(port, address, bytes);

@@ -62,7 +62,8 @@ std::string RawClient::receive(Millis wait) {
     const auto end = Clock::now() + wait;
     do {
         pollfd readable{socket, POLLIN, 0};
-        const auto left = std::max(Millis(0), std::chrono::duration_cast<Millis>(end - Clock::now()));
+        const auto left =
+            std::max(Millis(0), std::chrono::duration_cast<Millis>(end - Clock::now()));
         if (poll(&readable, 1, static_cast<int>(left.count())) <= 0)
             break;
         const ssize_t got = recv(socket, chunk.data(), chunk.size(), 0);
@@ -88,15 +89,15 @@ bool RawClient::isClosedWithin(Millis wait) {
     return false;
 }
 
-std::string protocolRequest(std::string_view method, std::string_view endpoint,
-                            std::string_view id, std::string_view body) {
+std::string protocolRequest(std::string_view method, std::string_view endpoint, std::string_view id,
+                            std::string_view body) {
     std::string text = fmt::format("{} /veverirudede2/php/{} HTTP/1.1\r\nHost: 127.0.0.1\r\n"
                                    "device: {}\r\nhash: {}\r\n",
                                    method, endpoint, id, md5Hex(id));
     if (method == "POST")
-        text += fmt::format(
-            "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n",
-            body.size());
+        text +=
+            fmt::format("Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n",
+                        body.size());
     return text + "\r\n" + std::string(body);
 }
 

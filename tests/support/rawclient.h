@@ -6,8 +6,8 @@
 
 namespace varnholt::test {
 
-/// A TCP client that sends bytes as it is told, as a misbehaving one would. Addresses from 127.0.0.2
-/// up stand for other machines. It closes its connection when it goes.
+/// A TCP client that sends bytes as it is told, as a misbehaving one would. Addresses from
+/// 127.0.0.2 up stand for other machines. It closes its connection when it goes.
 class RawClient {
 public:
     using Millis = std::chrono::milliseconds;
@@ -34,8 +34,8 @@ private:
 };
 
 /// A request of the game's protocol, as the game's client sends it, for the city `id`.
-std::string protocolRequest(std::string_view method, std::string_view endpoint,
-                            std::string_view id, std::string_view body = "");
+std::string protocolRequest(std::string_view method, std::string_view endpoint, std::string_view id,
+                            std::string_view body = "");
 
 /// The status of an HTTP answer, or 0 when it is none.
 int statusOf(std::string_view answer);
