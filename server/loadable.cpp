@@ -7,25 +7,9 @@ namespace {
 
 using Json = nlohmann::json;
 
-/// Counted as the game counts, before anything is parsed: a text of brackets alone is refused at
-/// once, however long.
-bool isNestedTooDeep(std::string_view text) {
-    int depth = 0;
-    bool isQuoted = false;
-    for (std::size_t i = 0; i < text.size() && depth <= maxNesting; ++i) {
-        const char c = text[i];
-        if (c == '"')
-            isQuoted = !isQuoted;
-        else if (isQuoted)
-            i += c == '\\';
-        else
-            depth += (c == '[' || c == '{') - (c == ']' || c == '}');
-    }
-    return depth > maxNesting;
-}
-
 /// Checks the shape as the text is read, without building it: a map is tens of thousands of texts.
-/// A callback that returns false ends the reading, and refuses the text.
+/// A callback that returns false ends the reading, and refuses the text, so that a text of brackets
+/// alone is refused at its 33rd, however long it is.
 struct Shape : nlohmann::json_sax<Json> {
     bool null() override { return isScalarFit(); }
     bool boolean(bool) override { return isScalarFit(); }
@@ -98,12 +82,12 @@ struct MapShape : Shape {
 
 bool isLoadableRecord(std::string_view text) {
     RecordShape shape;
-    return !isNestedTooDeep(text) && Json::sax_parse(text, &shape) && shape.isObject;
+    return Json::sax_parse(text, &shape) && shape.isObject;
 }
 
 bool isLoadableMap(std::string_view text) {
     MapShape shape;
-    return !isNestedTooDeep(text) && Json::sax_parse(text, &shape) && shape.isSquare();
+    return Json::sax_parse(text, &shape) && shape.isSquare();
 }
 
 }  // namespace varnholt::server
