@@ -7,7 +7,10 @@
 namespace varnholt::server {
 namespace {
 
+// A save is hundreds of kilobytes, which SQLite writes, logs and copies a page at a time: large
+// pages take a tenth of the calls. Only a new file takes them; an existing one keeps its own.
 constexpr const char* schema = R"(
+PRAGMA page_size = 65536;
 PRAGMA journal_mode = WAL;
 PRAGMA synchronous = FULL;
 

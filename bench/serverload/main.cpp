@@ -187,33 +187,33 @@ void busyHour(int port, const std::vector<std::string>& bodies, Seconds length) 
 void underAttack(ServerProcess& server, Seconds length) {
     const std::string time = protocolRequest("GET", "gettime.php", "player");
     std::atomic<double> peak = 0;
-    std::vector<double> times;
-    int unanswered = 0;
     {
-        std::atomic<bool> isOver = false;
-        const std::jthread sampler([&] {
-            while (!isOver) {
+        // Until 2 s after the attackers have left.
+        const std::jthread sampler([&](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
                 peak = std::max(peak.load(), server.residentMegabytes());
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
             }
         });
-        const Attack attack(server.port,
-                            {idleClients, slowClients, floodClients, dripEvery, floodBytes});
-        const auto end = Clock::now() + length;
-        while (Clock::now() < end) {
-            const auto start = Clock::now();
-            const int status = exchange(server.port, time, Seconds(5));
-            times.push_back(Seconds(Clock::now() - start).count() * 1000);
-            unanswered += status != 200;
-            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        std::vector<double> times;
+        int unanswered = 0;
+        {
+            const Attack attack(server.port,
+                                {idleClients, slowClients, floodClients, dripEvery, floodBytes});
+            for (const auto end = Clock::now() + length; Clock::now() < end;) {
+                const auto start = Clock::now();
+                const int status = exchange(server.port, time, Seconds(5));
+                times.push_back(Seconds(Clock::now() - start).count() * 1000);
+                unanswered += status != 200;
+                std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            }
+            fmt::print("  {} idle, {} slow and {} flooding clients: gettime.php {:.0f} ms at the "
+                       "median, {:.0f} ms at worst, {} of {} unanswered within 5 s\n",
+                       attack.idleCount(), slowClients, floodClients, percentile(times, 0.5),
+                       percentile(times, 1), unanswered, times.size());
         }
-        fmt::print("  {} idle, {} slow and {} flooding clients: gettime.php {:.0f} ms at the "
-                   "median, {:.0f} ms at worst, {} of {} unanswered within 5 s\n",
-                   attack.idleCount(), slowClients, floodClients, percentile(times, 0.5),
-                   percentile(times, 1), unanswered, times.size());
-        isOver = true;
+        std::this_thread::sleep_for(std::chrono::seconds(2));
     }
-    std::this_thread::sleep_for(std::chrono::seconds(2));
     fmt::print("  resident memory: {:.0f} MB at the peak, {:.0f} MB 2 s after they left\n",
                peak.load(), server.residentMegabytes());
 }
