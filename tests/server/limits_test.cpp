@@ -112,16 +112,16 @@ TEST_F(LimitsTest, RefusesEndlessHeaderLinesEarly) {
     for (int line = 0; line < 1000; ++line)
         lines += fmt::format("X-{}: y\r\n", line);
 
-    // Far more than the kernel's buffers hold, so that sending fails once the server lets go.
-    constexpr std::size_t floodBytes = 256 << 20;
+    // A few steps at a time, so that the answer is read before the server lets go.
+    constexpr std::size_t floodBytes = 1 << 20;
     std::size_t sent = 0;
     std::string answer;
-    while (sent < floodBytes && client.send(lines)) {
+    while (answer.empty() && sent < floodBytes && client.send(lines)) {
         sent += lines.size();
-        answer += client.receive(0ms);
+        answer = client.receive(50ms);
     }
-    EXPECT_LT(sent, floodBytes);
     EXPECT_EQ(test::statusOf(answer), 431);
+    EXPECT_LT(sent, 256u << 10);
     EXPECT_EQ(ask(), 200);
 }
 
