@@ -17,12 +17,9 @@
 #include "support/rawclient.h"
 #include "support/storedcity.h"
 
-#include <arpa/inet.h>
 #include <fmt/core.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <signal.h>
-#include <sys/socket.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -93,6 +90,8 @@ struct ServerProcess {
             throw std::runtime_error("no pipe");
         pid = fork();
         if (pid == 0) {
+            // Ends with this program, however that ends.
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
             dup2(output[1], STDOUT_FILENO);
             const std::string database = (folder / "cities.db").string();
             execl(program.c_str(), program.c_str(), "--port", "0", "--database", database.c_str(),
