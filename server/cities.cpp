@@ -1,4 +1,5 @@
 #include "server/endpoints.h"
+#include "server/loadable.h"
 
 #include <fmt/core.h>
 
@@ -15,21 +16,7 @@ constexpr std::size_t maxRecordBytes = 1 << 20;
 constexpr char google[] = "gpid";
 constexpr char apple[] = "appleid";
 
-bool isMap(const std::string& text) {
-    // Megabytes of brackets would take a hundred times their size to parse.
-    constexpr std::ptrdiff_t maxColumns = 1000;
-    if (std::ranges::count(text, '[') + std::ranges::count(text, '{') > maxColumns)
-        return false;
-    const Json map = Json::parse(text, nullptr, false);
-    const auto isListOf = [](const Json& list, auto isFit) {
-        return list.is_array() && !list.empty() && std::all_of(list.begin(), list.end(), isFit);
-    };
-    return isListOf(map, [&](const Json& column) {
-        return column.size() == map.size() && isListOf(column, std::mem_fn(&Json::is_string));
-    });
-}
-
-void addCity(Database& database, const std::string& city) {
+void addCity(Connection& database, const std::string& city) {
     database.query("INSERT OR IGNORE INTO cities (deviceid) VALUES (?)", {city});
 }
 
@@ -42,7 +29,18 @@ Json rankingOf(const Request& request) {
     return figures.dump();
 }
 
-std::string upload(const Request& request, Database& database) {
+/// A summary alone leaves the last save in place.
+bool hasSave(const Request& request) {
+    return request.has("data") || request.has("map");
+}
+
+void checkUpload(const Request& request) {
+    if (hasSave(request) && !(isLoadableRecord(request.text("data", maxRecordBytes)) &&
+                              isLoadableMap(request.text("map", maxUploadBytes))))
+        throw Refusal(Refusal::BadRequest, "data and map are not a city that the game can load");
+}
+
+std::string upload(const Request& request, Connection& database) {
     const std::string& city = request.city("did");
     addCity(database, city);
     database.query(
@@ -56,33 +54,29 @@ std::string upload(const Request& request, Database& database) {
          request.number("eco"), request.number("rating"), rankingOf(request), request.text(google),
          request.text(apple), city});
 
-    // A summary alone leaves the last save in place.
-    if (request.has("data") || request.has("map")) {
-        const std::string& record = request.text("data", maxRecordBytes);
-        const std::string& map = request.text("map", maxUploadBytes);
-        if (!Json::parse(record, nullptr, false).is_object() || !isMap(map))
-            throw Refusal(Refusal::BadRequest, "data and map are not a city");
-        database.query("REPLACE INTO saves VALUES (?, ?, ?)", {city, record, map});
-    }
+    if (hasSave(request))
+        database.query(
+            "REPLACE INTO saves VALUES (?, ?, ?)",
+            {city, request.text("data", maxRecordBytes), request.text("map", maxUploadBytes)});
     return acknowledged;
 }
 
 /// No save is an answer, not an error: after an error the game would refuse to start a new city.
-std::string savedPart(const char* column, const Request& request, Database& database) {
+std::string savedPart(const char* column, const Request& request, Connection& database) {
     const Json rows = database.query(fmt::format("SELECT {} FROM saves WHERE deviceid = ?", column),
                                      {request.city()});
     return rows.empty() ? "null" : rows[0][column].get<std::string>();
 }
 
-std::string getRecord(const Request& request, Database& database) {
+std::string getRecord(const Request& request, Connection& database) {
     return savedPart("record", request, database);
 }
 
-std::string getMap(const Request& request, Database& database) {
+std::string getMap(const Request& request, Connection& database) {
     return savedPart("map", request, database);
 }
 
-std::string setScore(const Request& request, Database& database) {
+std::string setScore(const Request& request, Connection& database) {
     addCity(database, request.city());
     database.query("UPDATE cities SET score = ? WHERE deviceid = ?",
                    {request.number("score"), request.city()});
@@ -90,7 +84,7 @@ std::string setScore(const Request& request, Database& database) {
 }
 
 template <const char* account>
-std::string setAccount(const Request& request, Database& database) {
+std::string setAccount(const Request& request, Connection& database) {
     addCity(database, request.city("id"));
     database.query(fmt::format("UPDATE cities SET {} = ? WHERE deviceid = ?", account),
                    {request.text(account), request.city()});
@@ -99,7 +93,7 @@ std::string setAccount(const Request& request, Database& database) {
 
 /// The asking device has just linked its own city too, so the one furthest on must come first.
 template <const char* account>
-std::string getAccountCity(const Request& request, Database& database) {
+std::string getAccountCity(const Request& request, Connection& database) {
     return jsonText(database.query(
         fmt::format("SELECT deviceid, {0}, name, level, residential, likes FROM listed "
                     "WHERE {0} = ? AND {0} NOT IN ('0', '') "
@@ -108,7 +102,7 @@ std::string getAccountCity(const Request& request, Database& database) {
         {request.text(account)}));
 }
 
-std::string deleteCity(const Request& request, Database& database) {
+std::string deleteCity(const Request& request, Connection& database) {
     for (const char* statement :
          {"DELETE FROM cities WHERE deviceid = ?", "DELETE FROM saves WHERE deviceid = ?",
           "DELETE FROM visits WHERE ? IN (city, visitor)", "DELETE FROM ratings WHERE city = ?",
@@ -118,15 +112,20 @@ std::string deleteCity(const Request& request, Database& database) {
 }
 
 constexpr Endpoint endpoints[] = {
-    {"set.php", Endpoint::Method::Post, upload, maxUploadBytes},
-    {"get.php", Endpoint::Method::Get, getRecord},
-    {"getmap.php", Endpoint::Method::Get, getMap},
-    {"setscore.php", Endpoint::Method::Get, setScore},
-    {"setgp.php", Endpoint::Method::Post, setAccount<google>},
-    {"setapple.php", Endpoint::Method::Post, setAccount<apple>},
-    {"getgp.php", Endpoint::Method::Get, getAccountCity<google>},
-    {"getapple.php", Endpoint::Method::Get, getAccountCity<apple>},
-    {"delete.php", Endpoint::Method::Get, deleteCity},
+    {.name = "set.php",
+     .method = Endpoint::Method::Post,
+     .effect = Endpoint::Effect::Writes,
+     .answer = upload,
+     .maxBodyBytes = maxUploadBytes,
+     .check = checkUpload},
+    {"get.php", Endpoint::Method::Get, Endpoint::Effect::Reads, getRecord},
+    {"getmap.php", Endpoint::Method::Get, Endpoint::Effect::Reads, getMap},
+    {"setscore.php", Endpoint::Method::Get, Endpoint::Effect::Writes, setScore},
+    {"setgp.php", Endpoint::Method::Post, Endpoint::Effect::Writes, setAccount<google>},
+    {"setapple.php", Endpoint::Method::Post, Endpoint::Effect::Writes, setAccount<apple>},
+    {"getgp.php", Endpoint::Method::Get, Endpoint::Effect::Reads, getAccountCity<google>},
+    {"getapple.php", Endpoint::Method::Get, Endpoint::Effect::Reads, getAccountCity<apple>},
+    {"delete.php", Endpoint::Method::Get, Endpoint::Effect::Writes, deleteCity},
 };
 
 }  // namespace

@@ -2,10 +2,15 @@
 
 #include <sqlite3.h>
 
+#include <future>
+
 namespace varnholt::server {
 namespace {
 
+// A save is hundreds of kilobytes, which SQLite writes, logs and copies a page at a time: large
+// pages take a tenth of the calls. Only a new file takes them; an existing one keeps its own.
 constexpr const char* schema = R"(
+PRAGMA page_size = 65536;
 PRAGMA journal_mode = WAL;
 PRAGMA synchronous = FULL;
 
@@ -79,33 +84,19 @@ Json columnValue(sqlite3_stmt* statement, int column) {
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& file) : connection(nullptr, sqlite3_close) {
+Connection::Connection(const std::filesystem::path& file) : handle(nullptr, sqlite3_close) {
     // The operator may be writing with a tool of their own.
     constexpr int busyMillis = 5000;
     sqlite3* opened = nullptr;
     const int status = sqlite3_open(file.c_str(), &opened);
-    connection.reset(opened);
+    handle.reset(opened);
     check(status);
     sqlite3_busy_timeout(opened, busyMillis);
-    execute(schema);
 }
 
-void Database::transaction(const std::function<void()>& work) {
-    const std::scoped_lock lock(mutex);
-    execute("BEGIN IMMEDIATE");
-    try {
-        work();
-        execute("COMMIT");
-    } catch (...) {
-        // Unchecked: after some errors SQLite has rolled back by itself.
-        sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
-    }
-}
-
-Json Database::query(const std::string& sql, const std::vector<Json>& values) {
+Json Connection::query(const std::string& sql, const std::vector<Json>& values) {
     sqlite3_stmt* statement = nullptr;
-    check(sqlite3_prepare_v2(connection.get(), sql.c_str(), -1, &statement, nullptr));
+    check(sqlite3_prepare_v2(handle.get(), sql.c_str(), -1, &statement, nullptr));
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
     int place = 0;
     for (const Json& value : values)
@@ -122,13 +113,151 @@ Json Database::query(const std::string& sql, const std::vector<Json>& values) {
     return rows;
 }
 
-void Database::execute(const char* script) {
-    check(sqlite3_exec(connection.get(), script, nullptr, nullptr, nullptr));
+void Connection::execute(const char* script) {
+    check(sqlite3_exec(handle.get(), script, nullptr, nullptr, nullptr));
 }
 
-void Database::check(int status) const {
+void Connection::undo(const char* script) {
+    // Unchecked: after some errors SQLite has rolled back by itself.
+    sqlite3_exec(handle.get(), script, nullptr, nullptr, nullptr);
+}
+
+bool Connection::isInTransaction() const {
+    return sqlite3_get_autocommit(handle.get()) == 0;
+}
+
+void Connection::check(int status) const {
     if (status != SQLITE_OK && status != SQLITE_DONE)
-        throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(connection.get()));
+        throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(handle.get()));
+}
+
+struct Database::Write {
+    const std::function<void(Connection&)>& work;
+    std::exception_ptr failure;
+    std::promise<void> done;
+};
+
+Database::Database(const std::filesystem::path& file) : file(file), writer(file) {
+    writer.execute(schema);
+    committer = std::thread([this] { commitQueued(); });
+}
+
+Database::~Database() {
+    {
+        const std::scoped_lock lock(queueMutex);
+        isClosing = true;
+    }
+    queued.notify_one();
+    committer.join();
+}
+
+void Database::transaction(const std::function<void(Connection&)>& work) {
+    Write write{work, {}, {}};
+    std::future<void> done = write.done.get_future();
+    {
+        const std::scoped_lock lock(queueMutex);
+        writes.push_back(&write);
+    }
+    queued.notify_one();
+    done.get();
+}
+
+void Database::read(const std::function<void(Connection&)>& work) {
+    std::unique_ptr<Connection> reader;
+    {
+        const std::scoped_lock lock(readersMutex);
+        if (!idleReaders.empty()) {
+            reader = std::move(idleReaders.back());
+            idleReaders.pop_back();
+        }
+    }
+    if (!reader) {
+        reader = std::make_unique<Connection>(file);
+        reader->execute("PRAGMA query_only = true");
+    }
+    reader->execute("BEGIN");
+    try {
+        work(*reader);
+        reader->execute("COMMIT");
+    } catch (...) {
+        reader->undo("ROLLBACK");
+        const std::scoped_lock lock(readersMutex);
+        idleReaders.push_back(std::move(reader));
+        throw;
+    }
+    const std::scoped_lock lock(readersMutex);
+    idleReaders.push_back(std::move(reader));
+}
+
+Json Database::query(const std::string& sql, const std::vector<Json>& values) {
+    Json rows;
+    transaction([&](Connection& connection) { rows = connection.query(sql, values); });
+    return rows;
+}
+
+void Database::commitQueued() {
+    // Enough to keep the disk busy; a longer batch would only make its first answer wait.
+    constexpr std::size_t maxBatch = 64;
+    for (;;) {
+        std::vector<Write*> batch;
+        {
+            std::unique_lock lock(queueMutex);
+            queued.wait(lock, [this] { return !writes.empty() || isClosing; });
+            if (writes.empty())
+                return;
+            while (!writes.empty() && batch.size() < maxBatch) {
+                batch.push_back(writes.front());
+                writes.pop_front();
+            }
+        }
+        commit(batch);
+        for (Write* write : batch) {
+            if (write->failure)
+                write->done.set_exception(write->failure);
+            else
+                write->done.set_value();
+        }
+    }
+}
+
+/// Each write is a savepoint of one transaction, so that a refused one undoes only itself.
+void Database::commit(std::span<Write* const> batch) {
+    try {
+        writer.execute("BEGIN IMMEDIATE");
+    } catch (...) {
+        for (Write* write : batch)
+            write->failure = std::current_exception();
+        return;
+    }
+    for (auto next = batch.begin(); next != batch.end(); ++next) {
+        Write& write = **next;
+        try {
+            writer.execute("SAVEPOINT one");
+            write.work(writer);
+            writer.execute("RELEASE one");
+        } catch (...) {
+            write.failure = std::current_exception();
+            writer.undo("ROLLBACK TO one");
+            writer.undo("RELEASE one");
+        }
+        if (!writer.isInTransaction()) {
+            // SQLite has given up the whole transaction: none of the batch is kept.
+            const std::exception_ptr failure =
+                write.failure ? write.failure
+                              : std::make_exception_ptr(
+                                    std::runtime_error("database: the transaction was lost"));
+            for (Write* other : batch)
+                other->failure = failure;
+            return;
+        }
+    }
+    try {
+        writer.execute("COMMIT");
+    } catch (...) {
+        writer.undo("ROLLBACK");
+        for (Write* write : batch)
+            write->failure = write->failure ? write->failure : std::current_exception();
+    }
 }
 
 }  // namespace varnholt::server

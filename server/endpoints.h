@@ -9,14 +9,19 @@ namespace varnholt::server {
 
 struct Endpoint {
     enum class Method { Get, Post };
+    /// Reads run beside each other, and beside the writes.
+    enum class Effect { Reads, Writes };
 
     std::string_view name;
     Method method;
+    Effect effect;
     /// Runs inside a transaction and gives the JSON text of the answer.
-    std::string (*answer)(const Request&, Database&);
+    std::string (*answer)(const Request&, Connection&);
     std::size_t maxBodyBytes = 64 << 10;
     /// Whether the headers must name a city.
     bool needsCity = true;
+    /// Runs before the transaction, so that costly checks do not hold up the other requests.
+    void (*check)(const Request&) = nullptr;
 };
 
 /// A player's own city: its saves, its score and its accounts.

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <sys/resource.h>
 
 #include <csignal>
 
@@ -18,6 +19,13 @@ int main(int argc, char** argv) {
         app.add_option("--certificate", options.certificate, "Serve TLS with this PEM chain");
     app.add_option("--key", options.key, "The certificate's PEM key")->needs(certificate);
     CLI11_PARSE(app, argc, argv);
+
+    // Each connection takes a descriptor, and the usual soft limit is below the server's own.
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
 
     // Blocked before the server's threads start, so that only this one hears them.
     sigset_t stopSignals;

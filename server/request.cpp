@@ -28,18 +28,26 @@ std::vector<std::string_view> pieces(std::string_view text, char separator) {
     return found;
 }
 
-/// A "%" without two hexadecimal digits stands for itself.
+/// A "%" without two hexadecimal digits stands for itself. An upload is megabytes of form, so the
+/// runs without escapes are copied whole.
 std::string formDecode(std::string_view text) {
     std::string decoded;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    decoded.reserve(text.size());
+    while (!text.empty()) {
+        const std::size_t escape = std::min(text.find_first_of("%+"), text.size());
+        decoded.append(text.substr(0, escape));
+        text.remove_prefix(escape);
+        if (text.empty())
+            break;
         unsigned char byte = 0;
-        const char* digits = text.data() + i + 1;
-        if (text[i] == '%' && i + 2 < text.size() &&
+        const char* digits = text.data() + 1;
+        if (text[0] == '%' && text.size() > 2 &&
             std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
             decoded += static_cast<char>(byte);
-            i += 2;
+            text.remove_prefix(3);
         } else {
-            decoded += text[i] == '+' ? ' ' : text[i];
+            decoded += text[0] == '+' ? ' ' : text[0];
+            text.remove_prefix(1);
         }
     }
     return decoded;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/listener.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,6 +16,7 @@ struct Options {
     /// PEM files. With a certificate the server speaks TLS only; the key may be in the same file.
     std::string certificate;
     std::string key;
+    Limits limits;
 };
 
 /// Serves the game's protocol and web pages, on threads of its own, for as long as it lives.
@@ -21,7 +24,7 @@ class Server {
 public:
     /// Throws std::runtime_error when the database, the certificate or the port cannot be used.
     explicit Server(const Options& options);
-    /// Lets the requests in progress finish.
+    /// Answers the requests that have come in whole, within the limit's time, and drops the others.
     ~Server();
 
     /// What the game's --server is to be given.

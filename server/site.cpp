@@ -17,7 +17,7 @@ constexpr Page pages[] = {
 
 }  // namespace
 
-Document sitePage(std::string_view path, Database& database) {
+Document sitePage(std::string_view path, Connection& database) {
     for (const Page& page : pages) {
         if (page.path == path)
             return {std::string(page.html), "text/html; charset=utf-8"};

@@ -5,7 +5,7 @@
 
 namespace varnholt::server {
 
-class Database;
+class Connection;
 
 struct Document {
     std::string content;
@@ -14,6 +14,6 @@ struct Document {
 
 /// The web site: the games list with its pictures, and the pages that the game opens in a browser.
 /// Throws a Refusal for any other path.
-Document sitePage(std::string_view path, Database& database);
+Document sitePage(std::string_view path, Connection& database);
 
 }  // namespace varnholt::server

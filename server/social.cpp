@@ -36,7 +36,7 @@ constexpr Board boards[] = {
 };
 
 /// Only the texts of this file go into the statement; what a player sent comes as `values`.
-std::string list(Database& database, const Board& board, const std::vector<Json>& values = {}) {
+std::string list(Connection& database, const Board& board, const std::vector<Json>& values = {}) {
     return jsonText(database.query(
         fmt::format(
             "SELECT deviceid, name, {} AS value, level, residential, likes, views, version, "
@@ -45,41 +45,43 @@ std::string list(Database& database, const Board& board, const std::vector<Json>
         values));
 }
 
-void requireCity(Database& database, const std::string& city) {
+void requireCity(Connection& database, const std::string& city) {
     if (database.query("SELECT 1 FROM listed WHERE deviceid = ?", {city}).empty())
         throw Refusal(Refusal::NotFound, "no such city");
 }
 
-std::string getLeaderboard(const Request& request, Database& database) {
+std::string getLeaderboard(const Request& request, Connection& database) {
     const auto* board = std::ranges::find(boards, request.text("sort"), &Board::sort);
     if (board == std::end(boards))
         throw Refusal(Refusal::BadRequest, "no such leaderboard");
     return list(database, *board);
 }
 
-std::string search(const Request& request, Database& database) {
+std::string search(const Request& request, Connection& database) {
     return list(database, {.value = "residential", .condition = "instr(lower(name), lower(?))"},
                 {request.text("name")});
 }
 
-std::string getFriends(const Request& request, Database& database) {
+std::string getFriends(const Request& request, Connection& database) {
     return list(
         database,
         {.value = "residential", .condition = "deviceid IN (SELECT value FROM json_each(?))"},
         {Json(request.gameIds("ids")).dump()});
 }
 
-std::string getOwnCounts(const Request& request, Database& database) {
+std::string getOwnCounts(const Request& request, Connection& database) {
     return jsonText(
         database.query("SELECT views, likes FROM listed WHERE deviceid = ?", {request.city()}));
 }
 
-std::string logVisit(const Request& request, Database& database) {
+std::string logVisit(const Request& request, Connection& database) {
     const std::string& action = request.text("action");
     const std::string& visitor = request.gameId("did");
     if (action != "view" && action != "like")
         throw Refusal(Refusal::BadRequest, "no such action");
     requireCity(database, request.city());
+    // Made-up visitors would count for as many as anyone cares to invent.
+    requireCity(database, visitor);
     if (visitor != request.city())
         database.query("INSERT INTO visits VALUES (?, ?, ?, 1, CURRENT_TIMESTAMP) "
                        "ON CONFLICT DO UPDATE SET number = number + 1, latest = CURRENT_TIMESTAMP",
@@ -88,7 +90,7 @@ std::string logVisit(const Request& request, Database& database) {
 }
 
 /// A row's `action` is 1 when the asking player has returned the visit or the like.
-std::string getVisitors(const Request& request, Database& database) {
+std::string getVisitors(const Request& request, Connection& database) {
     const std::string& action = request.text("action");
     if (action != "view" && action != "likes")
         throw Refusal(Refusal::BadRequest, "no such action");
@@ -102,7 +104,7 @@ std::string getVisitors(const Request& request, Database& database) {
 }
 
 /// The protocol does not say who rates, so every rating counts.
-std::string logRating(const Request& request, Database& database) {
+std::string logRating(const Request& request, Connection& database) {
     const std::string& rating = request.text("rating");
     if (rating.size() != 1 || rating < "1" || rating > "5")
         throw Refusal(Refusal::BadRequest, "a rating is 1 to 5");
@@ -113,21 +115,21 @@ std::string logRating(const Request& request, Database& database) {
     return acknowledged;
 }
 
-std::string getRatings(const Request& request, Database& database) {
+std::string getRatings(const Request& request, Connection& database) {
     return jsonText(
         database.query("SELECT rating, number FROM ratings WHERE city = ? ORDER BY rating DESC",
                        {request.gameId("did")}));
 }
 
 constexpr Endpoint endpoints[] = {
-    {"getleaderboard.php", Endpoint::Method::Get, getLeaderboard},
-    {"searchleaderboard.php", Endpoint::Method::Get, search},
-    {"getfriends.php", Endpoint::Method::Post, getFriends},
-    {"getmyrank.php", Endpoint::Method::Get, getOwnCounts},
-    {"logvisitlike.php", Endpoint::Method::Get, logVisit},
-    {"getvisitlike.php", Endpoint::Method::Get, getVisitors},
-    {"lograting.php", Endpoint::Method::Get, logRating},
-    {"getrating.php", Endpoint::Method::Get, getRatings},
+    {"getleaderboard.php", Endpoint::Method::Get, Endpoint::Effect::Reads, getLeaderboard},
+    {"searchleaderboard.php", Endpoint::Method::Get, Endpoint::Effect::Reads, search},
+    {"getfriends.php", Endpoint::Method::Post, Endpoint::Effect::Reads, getFriends},
+    {"getmyrank.php", Endpoint::Method::Get, Endpoint::Effect::Reads, getOwnCounts},
+    {"logvisitlike.php", Endpoint::Method::Get, Endpoint::Effect::Writes, logVisit},
+    {"getvisitlike.php", Endpoint::Method::Get, Endpoint::Effect::Reads, getVisitors},
+    {"lograting.php", Endpoint::Method::Get, Endpoint::Effect::Writes, logRating},
+    {"getrating.php", Endpoint::Method::Get, Endpoint::Effect::Reads, getRatings},
 };
 
 }  // namespace

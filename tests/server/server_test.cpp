@@ -1,3 +1,5 @@
+#include "city/model/savedmap.h"
+#include "core/server/form.h"
 #include "server/database.h"
 #include "server/server.h"
 #include "support/corerig.h"
@@ -14,7 +16,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Rows = std::vector<CityRow>;
 
-constexpr const char* smallMap = R"([["50","47,1"],["46,,t56","1"]])";
+/// The smallest map that the game loads: one land area of each side.
+const std::string smallMap = Json(10, Json(10, "47,1")).dump();
 
 /// The game's own client, with a home of its own.
 struct Player : test::CoreRig {
@@ -270,6 +273,8 @@ TEST_F(ServerTest, RefusesBadRequestsAndChangesNothing) {
         {400, "lograting.php?rating=6&did=ann"},
         {400, "logvisitlike.php?action=burn&did=bob"},
         {404, "logvisitlike.php?action=like&did=ann", {}, "nobody"},
+        {404, "logvisitlike.php?action=like&did=ghost"},
+        {404, "logvisitlike.php?action=view&did=ghost"},
         {405, "set.php?did=ann" + summary},
         {405, "delete.php", ""},
         {404, "other.php"},
@@ -282,6 +287,77 @@ TEST_F(ServerTest, RefusesBadRequestsAndChangesNothing) {
             << row.target << " " << left(row.body.value_or(""), 200);
     }
     EXPECT_EQ(content(), before);
+}
+
+TEST_F(ServerTest, KeepsOnlyCitiesThatTheGameLoads) {
+    const auto nested = [](int depth) {
+        std::string record;
+        for (int i = 0; i < depth; ++i)
+            record += R"({"a":)";
+        return record + "1" + std::string(static_cast<std::size_t>(depth), '}');
+    };
+    const auto map = [](std::size_t columns, std::size_t side) {
+        return Json(columns, Json(side, "47,1")).dump();
+    };
+    const std::string tenByTen = map(10, 10);
+    Json ragged = Json::parse(tenByTen);
+    ragged[3].erase(0);
+    Json numbers = Json::parse(tenByTen);
+    numbers[1][1] = 47;
+
+    struct Case {
+        std::string record;
+        std::string map;
+        const char* what;
+    };
+    const Case cases[] = {
+        {nested(32), tenByTen, "the deepest record"},
+        {"{}", map(400, 400), "the largest map"},
+        {nested(33), tenByTen, "a record too deep"},
+        {nested(400'000), tenByTen, "a record far too deep"},
+        {"[]", tenByTen, "a record that is not an object"},
+        {"{\"name\":\"\xff\"}", tenByTen, "a record that is not UTF-8"},
+        {"{}", map(15, 15), "a side that is not whole land areas"},
+        {"{}", map(410, 410), "a map too large"},
+        {"{}", map(10, 20), "a map that is not square"},
+        {"{}", ragged.dump(), "a column too short"},
+        {"{}", "[[" + tenByTen + "]]", "a map too deep"},
+    };
+    const auto saves = [&] { return sql("SELECT * FROM saves"); };
+    for (const Case& row : cases) {
+        const Json before = saves();
+        const bool loads =
+            parseJson(row.record).is_object() && SavedMap::fromJson(parseJson(row.map));
+        const std::string body = Form::body()
+                                     .add("did", "ann")
+                                     .add("name", "x")
+                                     .add("res", 1)
+                                     .add("com", 1)
+                                     .add("xp", 1)
+                                     .add("lev", 10)
+                                     .add("hap", 1)
+                                     .add("net", 1)
+                                     .add("mon", 1)
+                                     .add("gol", 1)
+                                     .add("eco", 1)
+                                     .add("ind", 1)
+                                     .add("ver", 1)
+                                     .add("gpid", "0")
+                                     .add("appleid", "0")
+                                     .add("rating", 0)
+                                     .add("pla", "Win")
+                                     .add("data", row.record)
+                                     .add("map", row.map)
+                                     .text();
+        const HttpAnswer answer = ann.send({.url = host->url() + "/veverirudede2/php/set.php",
+                                            .headers = {{"device", "ann"}, {"hash", md5Hex("ann")}},
+                                            .body = body});
+        EXPECT_EQ(answer.isError, !loads) << row.what;
+        if (!loads) {
+            EXPECT_EQ(saves(), before) << row.what;
+        }
+    }
+    EXPECT_EQ(ann.ask<HttpAnswer>(&DataServer::fetchMap, "ann")->text, map(400, 400));
 }
 
 TEST_F(ServerTest, SpeaksOnlyTlsWithACertificate) {

@@ -1,0 +1,268 @@
+// Puts a data server under the load of a busy hour, and then under attack, and prints what it
+// holds. It starts the server program that it is given on a database of its own, so that two
+// builds can be measured one after the other in one run:
+//
+//     varnholt-serverload build/release/varnholt-server [seconds]
+//
+// All traffic stays on the loopback; the attackers come from 127.0.0.2 and up, so that the limits
+// for one address do not keep them out as a whole.
+
+#include "city/model/savedmap.h"
+#include "city/model/terrain.h"
+#include "core/constants.h"
+#include "core/server/upload.h"
+#include "platform/services/codings.h"
+#include "support/attack.h"
+#include "support/densecity.h"
+#include "support/rawclient.h"
+#include "support/storedcity.h"
+
+#include <fmt/core.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace varnholt::test {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+constexpr int uploaders = 12;
+constexpr int readers = 4;
+constexpr int idleClients = 300;
+constexpr int slowClients = 30;
+constexpr int floodClients = 3;
+constexpr std::chrono::milliseconds dripEvery{3000};
+/// Each flooding client sends at most this much, so that a server without bounds does not take
+/// the machine down with it.
+constexpr std::size_t floodBytes = 40 << 20;
+
+/// The status of the answer, or 0 when none came within `wait`.
+int exchange(int port, const std::string& request, Seconds wait = Seconds(10)) {
+    RawClient client(port);
+    if (!client.isOpen() || !client.send(request))
+        return 0;
+    return statusOf(client.receive(std::chrono::duration_cast<RawClient::Millis>(wait)));
+}
+
+/// The game's own uploads of a city, one for each uploading client.
+std::vector<std::string> uploadBodies(const std::function<void(StoredCity&)>& build) {
+    TempFolder home;
+    StoredCity game(home.path());
+    build(game);
+    std::string map = "[";
+    for (int x = 1; x <= _maxTilesX; ++x)
+        map += (x > 1 ? "," : "") + encodeColumn(game.city, x);
+    map += "]";
+    game.stats.level = 100;
+    game.stats.residential = 50'000;
+    std::vector<std::string> bodies;
+    for (int i = 0; i < uploaders; ++i) {
+        game.stats.deviceID = fmt::format("load{}", i);
+        game.records.saveData();
+        bodies.push_back(uploadBody(game.stats, game.services.device, map));
+    }
+    return bodies;
+}
+
+double percentile(std::vector<double> values, double share) {
+    if (values.empty())
+        return 0;
+    std::ranges::sort(values);
+    return values[std::min(values.size() - 1, static_cast<std::size_t>(share * values.size()))];
+}
+
+/// The server program, on a database of its own, for as long as this lives.
+struct ServerProcess {
+    ServerProcess(const std::string& program, const std::filesystem::path& folder) {
+        int output[2];
+        if (pipe(output) != 0)
+            throw std::runtime_error("no pipe");
+        pid = fork();
+        if (pid == 0) {
+            // Ends with this program, however that ends.
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            dup2(output[1], STDOUT_FILENO);
+            const std::string database = (folder / "cities.db").string();
+            execl(program.c_str(), program.c_str(), "--port", "0", "--database", database.c_str(),
+                  nullptr);
+            _exit(127);
+        }
+        close(output[1]);
+        std::string line;
+        char c = 0;
+        while (read(output[0], &c, 1) == 1 && c != '\n')
+            line += c;
+        close(output[0]);
+        port = std::atoi(line.substr(line.rfind(':') + 1).c_str());
+        if (port <= 0)
+            throw std::runtime_error("the server did not start: " + line);
+    }
+
+    ~ServerProcess() {
+        if (pid > 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+
+    double residentMegabytes() const {
+        std::ifstream status(fmt::format("/proc/{}/status", pid));
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with("VmRSS:"))
+                return std::atof(line.c_str() + 6) / 1024;
+        return 0;
+    }
+
+    /// Seconds from SIGTERM to its end, at most `wait`.
+    double stop(Seconds wait) {
+        const auto start = Clock::now();
+        kill(pid, SIGTERM);
+        while (Clock::now() - start < wait) {
+            if (waitpid(pid, nullptr, WNOHANG) == pid) {
+                pid = 0;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return Seconds(Clock::now() - start).count();
+    }
+
+    pid_t pid = 0;
+    int port = 0;
+};
+
+void busyHour(int port, const std::vector<std::string>& bodies, Seconds length) {
+    std::mutex mutex;
+    std::vector<double> uploadTimes;
+    std::vector<double> readTimes;
+    std::atomic<int> failures = 0;
+    const auto end = Clock::now() + length;
+    const auto timed = [&](const std::string& text, std::vector<double>& times) {
+        const auto start = Clock::now();
+        const int status = exchange(port, text);
+        const double millis = Seconds(Clock::now() - start).count() * 1000;
+        if (status != 200)
+            ++failures;
+        const std::scoped_lock lock(mutex);
+        times.push_back(millis);
+    };
+
+    std::vector<std::jthread> clients;
+    for (int i = 0; i < uploaders; ++i)
+        clients.emplace_back([&, i] {
+            const std::string text =
+                protocolRequest("POST", "set.php", fmt::format("load{}", i), bodies[i]);
+            while (Clock::now() < end)
+                timed(text, uploadTimes);
+        });
+    for (int i = 0; i < readers; ++i)
+        clients.emplace_back([&] {
+            const std::string text = protocolRequest("GET", "getleaderboard.php?sort=kq", "reader");
+            while (Clock::now() < end)
+                timed(text, readTimes);
+        });
+    clients.clear();
+
+    fmt::print("  uploads of {:.0f} KiB: {:.0f} a second, {:.0f} ms median, {:.0f} ms at the 99th "
+               "percentile\n",
+               bodies[0].size() / 1024.0, uploadTimes.size() / length.count(),
+               percentile(uploadTimes, 0.5), percentile(uploadTimes, 0.99));
+    fmt::print("  kq reads meanwhile: {:.0f} a second, {:.1f} ms at the 99th percentile; {} "
+               "failed requests\n",
+               readTimes.size() / length.count(), percentile(readTimes, 0.99), failures.load());
+}
+
+void underAttack(ServerProcess& server, Seconds length) {
+    const std::string time = protocolRequest("GET", "gettime.php", "player");
+    std::atomic<double> peak = 0;
+    {
+        // Until 2 s after the attackers have left.
+        const std::jthread sampler([&](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                peak = std::max(peak.load(), server.residentMegabytes());
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        });
+        std::vector<double> times;
+        int unanswered = 0;
+        {
+            const Attack attack(server.port,
+                                {idleClients, slowClients, floodClients, dripEvery, floodBytes});
+            for (const auto end = Clock::now() + length; Clock::now() < end;) {
+                const auto start = Clock::now();
+                const int status = exchange(server.port, time, Seconds(5));
+                times.push_back(Seconds(Clock::now() - start).count() * 1000);
+                unanswered += status != 200;
+                std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            }
+            fmt::print("  {} idle, {} slow and {} flooding clients: gettime.php {:.0f} ms at the "
+                       "median, {:.0f} ms at worst, {} of {} unanswered within 5 s\n",
+                       attack.idleCount(), slowClients, floodClients, percentile(times, 0.5),
+                       percentile(times, 1), unanswered, times.size());
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+    }
+    fmt::print("  resident memory: {:.0f} MB at the peak, {:.0f} MB 2 s after they left\n",
+               peak.load(), server.residentMegabytes());
+}
+
+void stopWhileHeld(ServerProcess& server) {
+    // Slow clients alone, which hold their connections longest.
+    const Attack attack(server.port, {.slow = slowClients, .dripEvery = dripEvery});
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const double seconds = server.stop(Seconds(10));
+    fmt::print("  SIGTERM while clients hold it: {}\n",
+               server.pid == 0 ? fmt::format("ended in {:.1f} s", seconds)
+                               : "still running after 10 s");
+}
+
+}  // namespace
+}  // namespace varnholt::test
+
+int main(int argc, char** argv) {
+    using namespace varnholt::test;
+    if (argc < 2) {
+        fmt::print(stderr, "usage: {} SERVER-PROGRAM... [--seconds N]\n", argv[0]);
+        return 2;
+    }
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    std::vector<std::string> programs(argv + 1, argv + argc);
+    Seconds length(10);
+    if (const auto found = std::ranges::find(programs, "--seconds");
+        found != programs.end() && found + 1 != programs.end()) {
+        // Bounded, so that a run always ends.
+        length = Seconds(std::clamp(std::atof((found + 1)->c_str()), 1.0, 60.0));
+        programs.erase(found, found + 2);
+    }
+    // A new player's island, and the largest city that a player is likely to build.
+    const std::vector<std::string> islands =
+        uploadBodies([](StoredCity& game) { generateIsland(game.city, game.services.files); });
+    const std::vector<std::string> denseCities =
+        uploadBodies([](StoredCity& game) { buildDenseCity(game.city); });
+    for (const std::string& program : programs) {
+        fmt::print("{}\n", program);
+        TempFolder folder;
+        {
+            ServerProcess server(program, folder.path());
+            busyHour(server.port, islands, length);
+            busyHour(server.port, denseCities, length);
+        }
+        {
+            ServerProcess server(program, folder.path());
+            underAttack(server, length);
+            stopWhileHeld(server);
+        }
+        std::fflush(stdout);
+    }
+}
