@@ -237,8 +237,8 @@ void Painter::expect(const Picture& picture, const Box& box) {
 }
 
 void Painter::expect(const Picture& picture, Vec2 pixelSize) {
-    textures.expect(picture, std::max(pixelSize.x / picture.pixelWidth(),
-                                      pixelSize.y / picture.pixelHeight()));
+    textures.expect(
+        picture, std::max(pixelSize.x / picture.pixelWidth(), pixelSize.y / picture.pixelHeight()));
 }
 
 void Painter::drawMesh(std::span<const MeshPoint> points, std::span<const int> triangles,

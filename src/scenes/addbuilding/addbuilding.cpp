@@ -56,10 +56,10 @@ std::vector<double> slotWidthsOf(const std::vector<const BuildingSpec*>& entries
 
 void expectBuildMenu(CityContext& game) {
     const BuildingMenuPlace& place = game.gameStats.buildingMenu;
-    const auto entries = selectBuildings(game.catalogue, game.gameStats, game.language,
-                                         rememberedSelection(place));
-    for (const std::size_t index : BuildingRow::cardsInSight(slotWidthsOf(entries),
-                                                             -place.lastMenuX, game.kit.screen()._w))
+    const auto entries =
+        selectBuildings(game.catalogue, game.gameStats, game.language, rememberedSelection(place));
+    for (const std::size_t index :
+         BuildingRow::cardsInSight(slotWidthsOf(entries), -place.lastMenuX, game.kit.screen()._w))
         expectThumbnail(game, *entries[index], BuildingRow::pictureFit);
     CategoryBar::expectIcons(game);
 }

@@ -65,8 +65,8 @@ double BuildingRow::slotWidthOf(const BuildingSpec& spec) {
     return std::max(spec.width * pictureFit.scaleOf(spec), 80.0);
 }
 
-std::vector<std::size_t> BuildingRow::cardsInSight(const std::vector<double>& widths,
-                                                   double offset, double screenWidth) {
+std::vector<std::size_t> BuildingRow::cardsInSight(const std::vector<double>& widths, double offset,
+                                                   double screenWidth) {
     const Layout layout = layOut(widths);
     const double left = std::clamp(offset, 0.0, std::max(layout.length - screenWidth, 0.0));
     std::vector<std::size_t> seen;

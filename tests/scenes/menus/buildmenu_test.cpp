@@ -152,9 +152,9 @@ TEST(BuildingRow, TheCardsInSightAreThoseThatTheScreenShows) {
         Indices seen;
     };
     // Slots of 80 with gaps of 20 stand at 60, 160, 260, 360 and 460, on a row 520 long.
-    for (const auto& [widths, offset, seen] : {Case{five, 0, {0, 1, 2}}, Case{five, 150, {1, 2, 3, 4}},
-                                               Case{five, 1000, {2, 3, 4}}, Case{five, -50, {0, 1, 2}},
-                                               Case{{80}, 40, {0}}, Case{{}, 0, {}}})
+    for (const auto& [widths, offset, seen] :
+         {Case{five, 0, {0, 1, 2}}, Case{five, 150, {1, 2, 3, 4}}, Case{five, 1000, {2, 3, 4}},
+          Case{five, -50, {0, 1, 2}}, Case{{80}, 40, {0}}, Case{{}, 0, {}}})
         EXPECT_EQ(BuildingRow::cardsInSight(widths, offset, 300), seen) << offset;
 }
 
