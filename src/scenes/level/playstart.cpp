@@ -156,7 +156,8 @@ void PlayStart::handOver() {
     level.city.mapScope.after(incomeDelay, [this] { level.gameStats.canCollectIncome = true; });
     if (!level.gameStats.firstLoad)
         level.adManager.init();
-    // The build menu is what most players open first, and its pictures would hold up its fade.
+    // The build menu is the screen that players open most; decoding its pictures would hold up the
+    // first frames of its fade.
     if (level.gameStats.myMap && !level.gameStats.firstLoad)
         expectBuildMenu(level);
 }
