@@ -1,3 +1,4 @@
+#include "app/game.h"
 #include "core/gamestats.h"
 #include "scenes/level/levelcontext.h"
 #include "scenes/level/openoverlay.h"
@@ -15,9 +16,21 @@ namespace {
 void openBuildMenu(benchmark::State& state) {
     const test::TempFolder home;
     test::Driver driver(test::headlessOptions(home.path()));
-    driver.run("start town 200");
+    driver.waitUntil([&] { return driver.game().level() && driver.level().gameStats.gotData; },
+                     "the record");
     LevelContext& level = driver.level();
-    driver.display().render();
+    // As the record of a player who left it there.
+    level.gameStats.buildingMenu.lastMenu = static_cast<int>(Category::Commercial);
+    driver.run("start town 200");
+    // The town as the player sees it before the tap: a second of frames, drawn as in the window,
+    // which waits for the rasteriser to finish each of them.
+    for (int frame = 0; frame < framesPerSecond; ++frame) {
+        driver.step();
+        driver.display().render();
+    }
+    Handle<Group> nothing = driver.display().stage().addGroup();
+    driver.display().capture(*nothing, {0, 0, 1, 1}, 1);
+    nothing.remove();
     for ([[maybe_unused]] const auto iteration : state) {
         level.gameStats.buildingMenu.lastMenu = static_cast<int>(Category::Commercial);
         openOverlay(level, request::AddBuilding{});

@@ -57,6 +57,25 @@ TEST_F(DecodingAhead, TheSizeAtHandServesWhileZooming) {
     EXPECT_EQ(here, 1);
 }
 
+TEST_F(DecodingAhead, APictureThatIsExpectedIsReadyWhenItIsShown) {
+    image->setPosition({100, 100});
+    image->isVisible = false;
+    stage.display.render();
+    stage.display.expect(*image->picture, {image->width, image->height});
+    for (int tries = 0; tries < 2000 && elsewhere == 0; ++tries)
+        std::this_thread::sleep_for(5ms);
+    // The frames after it was decoded put it in place.
+    for (int frame = 0; frame < 20; ++frame) {
+        std::this_thread::sleep_for(10ms);
+        stage.display.render();
+    }
+    image->isVisible = true;
+    stage.display.render();
+    EXPECT_EQ(stage.display.renderStats().triangles, 2);
+    EXPECT_EQ(elsewhere, 1);
+    EXPECT_EQ(here, 0);
+}
+
 TEST_F(DecodingAhead, ACaptureLeavesNothingOut) {
     image->setPosition({-100, 100});
     stage.display.render();

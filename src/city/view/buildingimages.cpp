@@ -50,7 +50,7 @@ BuildingImages::BuildingImages(Display& display, const AssetsManager& assetsMana
     : textureBuffer(display.library(), assetsManager, catalogue, gameStats),
       roadsBuffer(display.library(), WayBuffer::Kind::Roads),
       pathsBuffer(display.library(), WayBuffer::Kind::Paths), propsBuffer(assetsManager),
-      groundBuffer(display.library()), catalogue(catalogue) {}
+      groundBuffer(display.library()), display(display), catalogue(catalogue) {}
 
 Handle<BuildingImage> BuildingImages::getBuildingImage(std::string_view id, Group& parent,
                                                        const BuildingImageOptions& options) {
@@ -83,6 +83,15 @@ Handle<BuildingImage> BuildingImages::getBuildingImage(std::string_view id, Grou
     if (options.withMask)
         group->image->setMask(textureBuffer.getMask(id), group->image->box());
     return group;
+}
+
+void BuildingImages::expectBuildingImage(std::string_view id, double scale) {
+    PicturePtr picture = textureBuffer.getTexture(id);
+    if (!picture)
+        picture = textureBuffer.getTexture(id = standIn);
+    const BuildingDimensions info = catalogue.getPngInfo(id);
+    if (picture)
+        display.expect(*picture, Vec2{info.width, info.height * _yScaleOffset} * scale);
 }
 
 Handle<Emitter> BuildingImages::getBuildingEmitter(std::string_view id, Group& parent,

@@ -44,6 +44,8 @@ public:
     /// Ground, docked ship, picture, running animations and smoke. An unknown id gives a tree.
     Handle<BuildingImage> getBuildingImage(std::string_view id, Group& parent,
                                            const BuildingImageOptions& options = {});
+    /// Has the picture that `getBuildingImage` shows decoded ahead, for a parent scaled by `scale`.
+    void expectBuildingImage(std::string_view id, double scale);
     /// No, one or two sprites, placed for a group whose origin is the anchor tile's centre. The
     /// caller plays them.
     std::vector<Handle<Sprite>> getBuildingAnimation(std::string_view id, Group& parent) const;
@@ -63,6 +65,7 @@ public:
     std::vector<std::string> debug() const;
 
 private:
+    Display& display;
     const Catalogue& catalogue;
 };
 

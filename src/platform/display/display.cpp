@@ -48,6 +48,10 @@ PicturePtr Display::captureOnScreen(Node& node, Colour background) {
                        view.scale());
 }
 
+void Display::expect(const Picture& picture, Vec2 size) {
+    painter().expect(picture, size * view.scale());
+}
+
 void Display::render() {
     const Painter::Canvas canvas{view.pixelWidth, view.pixelHeight, background, contentToPixels(),
                                  timeLine.now()};

@@ -20,7 +20,7 @@ struct RenderStats {
 };
 
 /// The display tree and all that serves it. It needs an OpenGL context only from the first
-/// `render` or `capture` on.
+/// `render`, `capture` or `expect` on.
 class Display {
 public:
     Display(Scheduler& scheduler, const Files& files);
@@ -52,6 +52,10 @@ public:
     /// One object as it stands on the screen, over the whole screen at its real resolution.
     PicturePtr captureOnScreen(Node& node, Colour background = black);
     PicturePtr captureScreen() { return captureOnScreen(*root, background); }
+
+    /// The picture will soon be shown at this size, in content units: it is decoded ahead, on the
+    /// second thread, for one of the next frames.
+    void expect(const Picture& picture, Vec2 size);
 
     /// Draws the stage into the window.
     void render();

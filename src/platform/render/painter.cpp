@@ -233,8 +233,12 @@ void Painter::expect(const Picture& picture, const Box& box) {
     const double reach = target.height / 2.0;
     if (paintsWindow() &&
         shows({box.x - reach, box.y - reach, box.width + 2 * reach, box.height + 2 * reach}))
-        textures.expect(picture, std::max(box.width / picture.pixelWidth(),
-                                          box.height / picture.pixelHeight()));
+        expect(picture, Vec2{box.width, box.height});
+}
+
+void Painter::expect(const Picture& picture, Vec2 pixelSize) {
+    textures.expect(
+        picture, std::max(pixelSize.x / picture.pixelWidth(), pixelSize.y / picture.pixelHeight()));
 }
 
 void Painter::drawMesh(std::span<const MeshPoint> points, std::span<const int> triangles,

@@ -59,6 +59,8 @@ public:
     /// The picture will soon be drawn at the size of this box of pixels, which is on the window or
     /// near it: then it is decoded ahead.
     void expect(const Picture& picture, const Box& box);
+    /// At any time: the picture will be drawn this many pixels wide and high.
+    void expect(const Picture& picture, Vec2 pixelSize);
     /// Whether anything within this box of pixels could be seen.
     bool shows(const Box& box) const { return box.overlaps(scissor); }
 

@@ -47,7 +47,25 @@ TutorialTask getTutorialTask(const ui::Kit& kit, int step) {
     }
 }
 
+std::vector<double> slotWidthsOf(const std::vector<const BuildingSpec*>& entries) {
+    std::vector<double> widths;
+    for (const BuildingSpec* spec : entries)
+        widths.push_back(BuildingRow::slotWidthOf(*spec));
+    return widths;
+}
+
 }  // namespace
+
+void expectBuildMenu(CityContext& game) {
+    const BuildingMenuPlace& place = game.gameStats.buildingMenu;
+    const auto entries =
+        selectBuildings(game.catalogue, game.gameStats, game.language, rememberedSelection(place));
+    for (const std::size_t index :
+         BuildingRow::cardsInSight(slotWidthsOf(entries), -place.lastMenuX, game.kit.screen()._w,
+                                   lastCardRoom))
+        expectThumbnail(game, *entries[index], BuildingRow::pictureFit);
+    CategoryBar::expectIcons(game);
+}
 
 AddBuilding::AddBuilding(CityContext& game, const request::AddBuilding& request)
     : Overlay(game, "addbuilding"), context(game), isTutorial(game.gameStats.firstLoad) {
@@ -189,10 +207,7 @@ void AddBuilding::rebuildList() {
     rememberSelection(game.gameStats, selection);
     entries = selectBuildings(game.catalogue, game.gameStats, game.language, selection);
 
-    std::vector<double> widths;
-    for (const BuildingSpec* spec : entries)
-        widths.push_back(BuildingRow::slotWidthOf(*spec));
-    row->setSlots(widths);
+    row->setSlots(slotWidthsOf(entries));
 
     if (!isTutorial) {
         title->setText(menuTitle());

@@ -54,4 +54,8 @@ private:
     Handle<Group> toast;
 };
 
+/// Has the pictures that the menu would show first, were it opened now, decoded ahead, so that its
+/// first opening need not wait for them.
+void expectBuildMenu(CityContext& game);
+
 }  // namespace varnholt

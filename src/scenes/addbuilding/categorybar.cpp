@@ -19,6 +19,11 @@ const char* iconBuildingOf(Category category) {
     return ids.at(static_cast<std::size_t>(category) - 1);
 }
 
+/// For a screen `stretch` times as wide as the bar is designed for.
+ThumbnailFit iconFit(double stretch) {
+    return {.width = 82 * stretch, .height = 70 / _yScaleOffset};
+}
+
 void addBand(Group& bar, double width) {
     constexpr double fadeWidth = 120;
     const double y = bandHeight / 2;
@@ -50,6 +55,13 @@ CategoryBar::CategoryBar(Display& display, CityContext& game, Options given)
         addIcon(category, newCounts[category]);
 }
 
+void CategoryBar::expectIcons(CityContext& game) {
+    const double stretch = game.kit.screen()._w / contentWidth;
+    for (const Category category : allCategories)
+        if (const BuildingSpec* spec = game.catalogue.getBuilding(iconBuildingOf(category)))
+            expectThumbnail(game, *spec, iconFit(stretch));
+}
+
 void CategoryBar::show(const MenuSelection& selection, bool withSubCategories) {
     marker->cancelTransitions();
     if (marker->isVisible)
@@ -79,9 +91,7 @@ void CategoryBar::addIcon(Category category, int newCount) {
     ui::addTouchArea(*icon, {0, bandHeight / 2}, {iconPitch * stretch, bandHeight});
     if (const BuildingSpec* spec = game.catalogue.getBuilding(iconBuildingOf(category)))
         addThumbnail(game, *icon, *spec,
-                     {.foot = {0, bandHeight - 9},
-                      .fit = {.width = 82 * stretch, .height = 70 / _yScaleOffset},
-                      .noEmitter = true});
+                     {.foot = {0, bandHeight - 9}, .fit = iconFit(stretch), .noEmitter = true});
     if (newCount > 0)
         addCountBadge(game.kit, *icon, {28, 18}, newCount);
     ui::whenTapped(*icon, [this, category] {

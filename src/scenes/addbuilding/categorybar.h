@@ -22,6 +22,8 @@ public:
     };
 
     CategoryBar(Display& display, CityContext& game, Options options);
+    /// Has the ten pictures decoded ahead.
+    static void expectIcons(CityContext& game);
 
     /// Marks the selection's category, if it lists one, and shows its sub-categories for a while
     /// unless `withSubCategories` is false.

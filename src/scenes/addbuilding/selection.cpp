@@ -67,6 +67,18 @@ std::span<const SubCategory> getSubCategories(Category category) {
     }
 }
 
+MenuSelection rememberedSelection(const BuildingMenuPlace& place) {
+    MenuSelection selection{.search = place.lastSearch,
+                            .showNew = place.showNew && !place.lastSearch,
+                            .hideLocked = place.hideLocked};
+    if (selection.listsCategory()) {
+        selection.category = static_cast<Category>(
+            mclamp(place.lastMenu.value_or(1), 1, static_cast<int>(allCategories.size())));
+        selection.subCategory = findSubCategory(selection.category, place.lastMenuCategory);
+    }
+    return selection;
+}
+
 MenuSelection restoreSelection(GameStats& stats, const request::AddBuilding& request) {
     BuildingMenuPlace& place = stats.buildingMenu;
     const bool isDirected = request.building || request.fixit;
@@ -79,16 +91,7 @@ MenuSelection restoreSelection(GameStats& stats, const request::AddBuilding& req
         place.lastMenu = static_cast<int>(isFood ? Category::Farming : Category::Utilities);
         place.lastMenuCategory = toText(*request.fixit);
     }
-
-    MenuSelection selection{.search = place.lastSearch,
-                            .showNew = place.showNew && !place.lastSearch,
-                            .hideLocked = place.hideLocked};
-    if (selection.listsCategory()) {
-        selection.category = static_cast<Category>(
-            mclamp(place.lastMenu.value_or(1), 1, static_cast<int>(allCategories.size())));
-        selection.subCategory = findSubCategory(selection.category, place.lastMenuCategory);
-    }
-    return selection;
+    return rememberedSelection(place);
 }
 
 void rememberSelection(GameStats& stats, const MenuSelection& selection) {

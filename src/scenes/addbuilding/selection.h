@@ -11,6 +11,7 @@
 namespace varnholt {
 
 class Language;
+struct BuildingMenuPlace;
 struct GameStats;
 
 // What the build menu lists, apart from how it is drawn.
@@ -38,6 +39,8 @@ struct MenuSelection {
     bool listsCategory() const { return !search && !showNew; }
 };
 
+/// What a plain opening lists, from what the menu remembers.
+MenuSelection rememberedSelection(const BuildingMenuPlace& place);
 /// Applies the request to what the menu remembers, and gives the selection that it opens with.
 MenuSelection restoreSelection(GameStats& stats, const request::AddBuilding& request);
 /// Writes it to `gameStats.buildingMenu`, at the left end of the row.

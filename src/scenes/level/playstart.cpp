@@ -9,6 +9,7 @@
 #include "platform/display/display.h"
 #include "platform/display/transition.h"
 #include "platform/services/services.h"
+#include "scenes/addbuilding/addbuilding.h"
 #include "scenes/level/camera.h"
 #include "scenes/level/guide/tutorial.h"
 #include "scenes/level/hud/hud.h"
@@ -155,6 +156,10 @@ void PlayStart::handOver() {
     level.city.mapScope.after(incomeDelay, [this] { level.gameStats.canCollectIncome = true; });
     if (!level.gameStats.firstLoad)
         level.adManager.init();
+    // The build menu is the screen that players open most; decoding its pictures would hold up the
+    // first frames of its fade.
+    if (level.gameStats.myMap && !level.gameStats.firstLoad)
+        expectBuildMenu(level);
 }
 
 }  // namespace varnholt

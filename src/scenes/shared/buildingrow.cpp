@@ -36,6 +36,21 @@ constexpr double footAboveBottom = cardBottom + 8;
 constexpr Paint cardFill = Paint::gradient({0.36, 0.45, 0.5, 0.85}, {0.12, 0.12, 0.11, 0.94});
 constexpr Colour cardRim = _uiColour2.withAlpha(0.3);
 
+struct Layout {
+    std::vector<double> centres;
+    double length = 0;
+};
+
+Layout layOut(const std::vector<double>& widths, double tail) {
+    Layout layout{.length = leadIn};
+    for (const double width : widths) {
+        layout.centres.push_back(layout.length + (width + slotGap) / 2);
+        layout.length += width + slotGap;
+    }
+    layout.length += tail;
+    return layout;
+}
+
 Handle<Rect> addCardBack(Group& card, double slotWidth) {
     const auto back =
         card.addRect({0, (cardTop + cardBottom) / 2},
@@ -48,6 +63,18 @@ Handle<Rect> addCardBack(Group& card, double slotWidth) {
 
 double BuildingRow::slotWidthOf(const BuildingSpec& spec) {
     return std::max(spec.width * pictureFit.scaleOf(spec), 80.0);
+}
+
+std::vector<std::size_t> BuildingRow::cardsInSight(const std::vector<double>& widths, double offset,
+                                                   double screenWidth, double tail) {
+    const Layout layout = layOut(widths, tail);
+    const double left = std::clamp(offset, 0.0, std::max(layout.length - screenWidth, 0.0));
+    std::vector<std::size_t> seen;
+    for (std::size_t index = 0; index < widths.size(); ++index)
+        if (std::abs(layout.centres[index] - (left + screenWidth / 2)) <
+            (widths[index] + screenWidth) / 2)
+            seen.push_back(index);
+    return seen;
 }
 
 BuildingRow::BuildingRow(Display& display, const ui::Kit& kit, Options given)
@@ -74,12 +101,10 @@ void BuildingRow::setSlots(const std::vector<double>& widths) {
     scroller->content()->clear();
     scroller->scrollTo({});
 
-    double position = leadIn;
-    for (const double width : widths) {
-        slots.push_back({position + (width + slotGap) / 2, width});
-        position += width + slotGap;
-    }
-    scroller->setContentSize({position + options.tail, rowHeight});
+    const Layout layout = layOut(widths, options.tail);
+    for (std::size_t index = 0; index < widths.size(); ++index)
+        slots.push_back({layout.centres[index], widths[index]});
+    scroller->setContentSize({layout.length, rowHeight});
     updateVisibleItems();
 }
 

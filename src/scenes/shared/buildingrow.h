@@ -36,6 +36,11 @@ public:
     static constexpr double plainSlotWidth = 90;
     static double slotWidthOf(const BuildingSpec& spec);
 
+    /// The cards of a row of slots this wide, with `tail` of room after the last, that lie on a
+    /// screen this wide, scrolled by `offset` within the ends of the row.
+    static std::vector<std::size_t> cardsInSight(const std::vector<double>& widths, double offset,
+                                                 double screenWidth, double tail);
+
     BuildingRow(Display& display, const ui::Kit& kit, Options options);
 
     /// Replaces all cards, and goes back to the left end.

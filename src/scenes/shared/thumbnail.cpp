@@ -38,6 +38,10 @@ Handle<Group> addThumbnail(CityContext& game, Group& parent, const BuildingSpec&
     return thumbnail;
 }
 
+void expectThumbnail(CityContext& game, const BuildingSpec& spec, const ThumbnailFit& fit) {
+    game.cityView.images.expectBuildingImage(spec.name, fit.scaleOf(spec));
+}
+
 Handle<Group> addCentredThumbnail(CityContext& game, Group& parent, const BuildingSpec& spec,
                                   Vec2 centre, const ThumbnailFit& fit) {
     return addThumbnail(

@@ -38,6 +38,9 @@ struct ThumbnailOptions {
 Handle<Group> addThumbnail(CityContext& game, Group& parent, const BuildingSpec& spec,
                            const ThumbnailOptions& options);
 
+/// Has its picture decoded ahead, for a thumbnail that will soon be shown.
+void expectThumbnail(CityContext& game, const BuildingSpec& spec, const ThumbnailFit& fit);
+
 /// The same around `centre` and without smoke, for a place in a list.
 Handle<Group> addCentredThumbnail(CityContext& game, Group& parent, const BuildingSpec& spec,
                                   Vec2 centre, const ThumbnailFit& fit);

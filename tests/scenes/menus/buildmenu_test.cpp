@@ -1,6 +1,7 @@
 #include "menucity.h"
 #include "scenes/addbuilding/offer.h"
 #include "scenes/addbuilding/selection.h"
+#include "scenes/shared/buildingrow.h"
 #include "utils/warehouse.h"
 
 namespace varnholt::test {
@@ -140,6 +141,21 @@ TEST_F(BuildMenu, UnlockingPaysAndFreesThatKindAlone) {
     EXPECT_EQ(stats.getMoney(), Purse::startMoney - 90'000);
     EXPECT_EQ(stats.totalMoneySpent, 90'000);
     EXPECT_EQ(stats.unlockedBuildingsCount, 2);
+}
+
+TEST(BuildingRow, TheCardsInSightAreThoseThatTheScreenShows) {
+    using Indices = std::vector<std::size_t>;
+    const std::vector<double> five(5, 80);
+    struct Case {
+        std::vector<double> widths;
+        double offset;
+        Indices seen;
+    };
+    // Slots of 80 with gaps of 20 stand at 60, 160, 260, 360 and 460, on a row 520 long.
+    for (const auto& [widths, offset, seen] :
+         {Case{five, 0, {0, 1, 2}}, Case{five, 150, {1, 2, 3, 4}}, Case{five, 1000, {2, 3, 4}},
+          Case{five, -50, {0, 1, 2}}, Case{{80}, 40, {0}}, Case{{}, 0, {}}})
+        EXPECT_EQ(BuildingRow::cardsInSight(widths, offset, 300, 10), seen) << offset;
 }
 
 }  // namespace
