@@ -60,9 +60,8 @@ void expectBuildMenu(CityContext& game) {
     const BuildingMenuPlace& place = game.gameStats.buildingMenu;
     const auto entries =
         selectBuildings(game.catalogue, game.gameStats, game.language, rememberedSelection(place));
-    for (const std::size_t index :
-         BuildingRow::cardsInSight(slotWidthsOf(entries), -place.lastMenuX, game.kit.screen()._w,
-                                   lastCardRoom))
+    for (const std::size_t index : BuildingRow::cardsInSight(
+             slotWidthsOf(entries), -place.lastMenuX, game.kit.screen()._w, lastCardRoom))
         expectThumbnail(game, *entries[index], BuildingRow::pictureFit);
     CategoryBar::expectIcons(game);
 }
