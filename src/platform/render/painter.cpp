@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cstring>
 #include <ctime>
 
 namespace varnholt {
@@ -44,7 +45,68 @@ const void* bufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
 }
 
+/// Each box costs a pass over the frame's triangles and a draw call for each batch in it.
+constexpr std::size_t mostBoxes = 24;
+
+std::uint64_t mixed(std::uint64_t print, std::uint64_t word) {
+    print = (print ^ word) * 0x9e3779b97f4a7c15;
+    return print ^ (print >> 29);
+}
+
+template <class Value>
+std::uint64_t mixedIn(std::uint64_t print, const Value& value) {
+    static_assert(std::is_trivially_copyable_v<Value> && sizeof(Value) <= 8);
+    std::uint64_t word = 0;
+    std::memcpy(&word, &value, sizeof(Value));
+    return mixed(print, word);
+}
+
+/// Rows counted from the bottom, as OpenGL reads them from the window, turned round.
+Bitmap upright(Bitmap bitmap) {
+    const auto rowBytes = static_cast<std::size_t>(bitmap.width()) * 4;
+    auto* bytes = reinterpret_cast<unsigned char*>(bitmap.data());
+    std::vector<unsigned char> row(rowBytes);
+    for (int top = 0, bottom = bitmap.height() - 1; top < bottom; ++top, --bottom) {
+        unsigned char* upper = bytes + top * rowBytes;
+        unsigned char* lower = bytes + bottom * rowBytes;
+        std::memcpy(row.data(), upper, rowBytes);
+        std::memcpy(upper, lower, rowBytes);
+        std::memcpy(lower, row.data(), rowBytes);
+    }
+    return bitmap;
+}
+
 }  // namespace
+
+/// A framebuffer with colour storage of its own.
+struct Painter::Surface {
+    Surface(int width, int height) : width(width), height(height) {
+        glGenRenderbuffers(1, &storage);
+        glBindRenderbuffer(GL_RENDERBUFFER, storage);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
+    }
+    ~Surface() {
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteRenderbuffers(1, &storage);
+    }
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+
+    Bitmap read() const {
+        Bitmap bitmap(width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.data());
+        return bitmap;
+    }
+
+    int width;
+    int height;
+    GLuint framebuffer = 0;
+    GLuint storage = 0;
+};
 
 Colour colourAt(const Paint& paint, Vec2 uv, double opacity) {
     const double t = std::clamp(paint.direction == Paint::Direction::Down ? uv.y : uv.x, 0.0, 1.0);
@@ -87,6 +149,8 @@ Painter::Painter()
 }
 
 Painter::~Painter() {
+    forget();
+    kept.reset();
     glDeleteBuffers(2, buffers.data());
     glDeleteVertexArrays(1, &vertexArray);
 }
@@ -115,52 +179,121 @@ Painter::Vertex Painter::Stamp::at(Vec2 position, Vec2 uv, Pixel colour) const {
             parameters};
 }
 
-void Painter::paintWindow(const Canvas& canvas, const Action& paint) {
-    paintInto(0, canvas, paint);
+bool Painter::paintWindow(const Canvas& canvas, const Action& paint) {
+    if (!kept || kept->width != canvas.width || kept->height != canvas.height) {
+        kept = std::make_unique<Surface>(canvas.width, canvas.height);
+        isKeptWhole = false;
+    }
+    begin(kept->framebuffer, canvas, Aim::Window);
+    damage.reset(canvas.width, canvas.height);
+    if (!isKeptWhole || !(keptBackground == canvas.background))
+        damage.addAll();
+    ++frame;
+    order = 0;
+    highestBefore = 0;
+    isTimeMoving = std::exchange(keptTime, canvas.now) != canvas.now;
+    std::swap(drawn, drawnBefore);
+    textures.beginPicture(canvas.now);
+
+    const Millis start = threadTime();
+    isWalking = true;
+    paint();
+    isWalking = false;
+    // What was drawn the last time and not now has gone, or is hidden, or has left the window.
+    for (const Handle<Node>& node : drawnBefore)
+        if (node->drawn.frame != frame)
+            damage.add(node->drawn.box());
+    drawnBefore.clear();
+    if (std::exchange(isReordered, false))
+        addReordered();
+    unchanged.clear();
+    lastStats.ownTime = threadTime() - start;
+
+    if (damage.isWhole()) {
+        submit();
+        lastStats.redrawnPixels = static_cast<std::size_t>(canvas.width) * canvas.height;
+    } else if (!damage.isEmpty()) {
+        const std::vector<Box> boxes = damage.rectangles(mostBoxes);
+        submitWithin(boxes);
+        for (const Box& box : boxes)
+            lastStats.redrawnPixels += static_cast<std::size_t>(box.width * box.height);
+    }
+    lastStats.textureBytes = textures.bytes();
+    lastStats.textures = textures.count();
+    isKeptWhole = true;
+    keptBackground = canvas.background;
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+    if (damage.isEmpty())
+        return false;
+
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, kept->framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, canvas.width, canvas.height, 0, 0, canvas.width, canvas.height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return true;
+}
+
+void Painter::forget() {
+    drawn.clear();
+    drawnBefore.clear();
+}
+
+Bitmap Painter::keptPicture() const {
+    return kept ? upright(kept->read()) : Bitmap(target.width, target.height);
+}
+
+Bitmap Painter::paintWindowWhole(const Canvas& canvas, const Action& paint) {
+    const Surface surface(canvas.width, canvas.height);
+    begin(surface.framebuffer, canvas, Aim::WholeWindow);
+    // No pictures arrive from the background meanwhile, so that the same ones are at hand.
+    paint();
+    submit();
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+    return upright(surface.read());
 }
 
 Bitmap Painter::paintBitmap(const Canvas& canvas, const Action& paint) {
-    GLuint framebuffer = 0;
-    GLuint storage = 0;
-    glGenRenderbuffers(1, &storage);
-    glBindRenderbuffer(GL_RENDERBUFFER, storage);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, canvas.width, canvas.height);
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
-
-    paintInto(framebuffer, canvas, paint);
-    Bitmap bitmap(canvas.width, canvas.height);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glReadPixels(0, 0, canvas.width, canvas.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.data());
-
-    glDeleteFramebuffers(1, &framebuffer);
-    glDeleteRenderbuffers(1, &storage);
-    return bitmap;
+    const Surface surface(canvas.width, canvas.height);
+    paintInto(surface.framebuffer, canvas, paint);
+    return surface.read();
 }
 
-void Painter::paintInto(unsigned framebuffer, const Canvas& canvas, const Action& paint) {
+void Painter::begin(unsigned framebuffer, const Canvas& canvas, Aim purpose) {
     target = canvas;
     targetFramebuffer = framebuffer;
+    aim = purpose;
+    isCleared = false;
     scissor = {0, 0, static_cast<double>(canvas.width), static_cast<double>(canvas.height)};
     masking = {};
     lastStats = {};
+}
+
+void Painter::paintInto(unsigned framebuffer, const Canvas& canvas, const Action& paint) {
+    begin(framebuffer, canvas, Aim::Bitmap);
     textures.beginPicture(canvas.now);
-
-    const Colour& back = canvas.background;
-    const std::array<GLfloat, 4> clear{
-        static_cast<float>(back.r * back.a), static_cast<float>(back.g * back.a),
-        static_cast<float>(back.b * back.a), static_cast<float>(back.a)};
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glDisable(GL_SCISSOR_TEST);
-    glClearBufferfv(GL_COLOR, 0, clear.data());
-
     const Millis start = threadTime();
     paint();
     lastStats.ownTime = threadTime() - start;
     submit();
     lastStats.textureBytes = textures.bytes();
     lastStats.textures = textures.count();
+}
+
+void Painter::clearWhole() {
+    const Colour& back = target.background;
+    const std::array<GLfloat, 4> clear{
+        static_cast<float>(back.r * back.a), static_cast<float>(back.g * back.a),
+        static_cast<float>(back.b * back.a), static_cast<float>(back.a)};
+    glBindFramebuffer(GL_FRAMEBUFFER, targetFramebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glClearBufferfv(GL_COLOR, 0, clear.data());
+    isCleared = true;
 }
 
 void Painter::drawNode(Node& node, const Transform& parentToPixels, double parentOpacity) {
@@ -171,13 +304,13 @@ void Painter::drawNode(Node& node, const Transform& parentToPixels, double paren
 
 void Painter::drawInPlace(Node& node, const Transform& toPixels, double opacity) {
     if (!node.isCut) {
-        node.draw(*this, toPixels, opacity);
+        drawTraced(node, toPixels, opacity);
         return;
     }
     const Box* clip = node.clip();
     const Mask* mask = node.mask();
     if (!clip && !mask) {
-        node.draw(*this, toPixels, opacity);
+        drawTraced(node, toPixels, opacity);
         return;
     }
     if (mask && !shows(toPixels.around(mask->box)))
@@ -193,9 +326,130 @@ void Painter::drawInPlace(Node& node, const Transform& toPixels, double opacity)
         masking = {textures.alone(*mask->picture).texture, (toPixels * maskToLocal).inverse()};
     }
     if (scissor.width > 0 && scissor.height > 0)
-        node.draw(*this, toPixels, opacity);
+        drawTraced(node, toPixels, opacity);
     scissor = outerScissor;
     masking = outerMasking;
+}
+
+void Painter::drawTraced(Node& node, const Transform& toPixels, double opacity) {
+    if (node.isGroup || aim != Aim::Window) {
+        node.draw(*this, toPixels, opacity);
+        return;
+    }
+    const std::size_t firstVertex = vertices.size();
+    const std::size_t firstIndex = indices.size();
+    const std::size_t firstBatch = batches.size();
+    const int submitsBefore = submits;
+    node.draw(*this, toPixels, opacity);
+
+    bool isTimed = false;
+    Node::Trace now = submits != submitsBefore
+                          // Its first part is drawn already: say that it changed, everywhere.
+                          ? Node::Trace{.print = ~std::uint64_t{0},
+                                        .right = static_cast<float>(target.width),
+                                        .bottom = static_cast<float>(target.height)}
+                          : traceOf(firstVertex, firstIndex, firstBatch, isTimed);
+    now.frame = frame;
+    now.order = order++;
+
+    Node::Trace& last = node.drawn;
+    if (last.frame != frame - 1 || frame == 1) {
+        damage.add(now.box());
+    } else {
+        if (last.print != now.print) {
+            damage.add(last.box());
+            damage.add(now.box());
+        } else if (isTimed && isTimeMoving) {
+            // It changes by itself, but only on its own triangles.
+            for (std::size_t i = firstIndex; i + 2 < indices.size(); i += 3)
+                damage.addTriangle(vertexAt(indices[i]), vertexAt(indices[i + 1]),
+                                   vertexAt(indices[i + 2]), scissor);
+        } else {
+            isReordered = isReordered || last.order < highestBefore;
+            unchanged.push_back({last.order, now.box()});
+        }
+        highestBefore = std::max(highestBefore, last.order);
+    }
+    last = now;
+    if (now.right > now.left)
+        drawn.emplace_back(&node);
+}
+
+void Painter::addReordered() {
+    // Of two objects that have changed places, one is out of order going up the frame and the
+    // other going down; whichever way blames less is drawn again.
+    const auto blamed = [this](auto from, auto to, auto isOutOfOrder) {
+        std::vector<Box> boxes;
+        double area = 0;
+        std::optional<std::uint32_t> bound;
+        for (auto it = from; it != to; ++it) {
+            if (bound && isOutOfOrder(it->order, *bound)) {
+                boxes.push_back(it->box);
+                area += it->box.width * it->box.height;
+            }
+            bound = bound ? std::max(*bound, it->order, isOutOfOrder) : it->order;
+        }
+        return std::pair(area, boxes);
+    };
+    const auto upwards = blamed(unchanged.begin(), unchanged.end(), std::less<>());
+    const auto downwards = blamed(unchanged.rbegin(), unchanged.rend(), std::greater<>());
+    for (const Box& box : (upwards.first <= downwards.first ? upwards : downwards).second)
+        damage.add(box);
+}
+
+Vec2 Painter::vertexAt(std::uint32_t index) const {
+    return {vertices[index].x, vertices[index].y};
+}
+
+Node::Trace Painter::traceOf(std::size_t firstVertex, std::size_t firstIndex,
+                             std::size_t firstBatch, bool& isTimed) {
+    Node::Trace trace;
+    if (vertices.size() == firstVertex)
+        return trace;
+    static_assert(sizeof(Vertex) % sizeof(std::uint64_t) == 0);
+    std::uint64_t print = 0;
+    float left = vertices[firstVertex].x;
+    float right = left;
+    float top = vertices[firstVertex].y;
+    float bottom = top;
+    for (std::size_t i = firstVertex; i < vertices.size(); ++i) {
+        const Vertex& vertex = vertices[i];
+        std::array<std::uint64_t, sizeof(Vertex) / sizeof(std::uint64_t)> words{};
+        std::memcpy(words.data(), &vertex, sizeof(Vertex));
+        for (const std::uint64_t word : words)
+            print = mixed(print, word);
+        left = std::min(left, vertex.x);
+        right = std::max(right, vertex.x);
+        top = std::min(top, vertex.y);
+        bottom = std::max(bottom, vertex.y);
+    }
+    for (std::size_t i = firstIndex; i < indices.size(); ++i)
+        print = mixed(print, indices[i] - firstVertex);
+    // Its geometry may have gone on in the batch that was open before it.
+    std::size_t batch = firstBatch;
+    if (batch == batches.size() || batches[batch].firstIndex > firstIndex)
+        --batch;
+    for (; batch < batches.size(); ++batch) {
+        const State& state = batches[batch].state;
+        for (const auto value :
+             {state.scissor.x, state.scissor.y, state.scissor.width, state.scissor.height,
+              state.masking.pixelsToMask.a, state.masking.pixelsToMask.b,
+              state.masking.pixelsToMask.c, state.masking.pixelsToMask.d,
+              state.masking.pixelsToMask.tx, state.masking.pixelsToMask.ty})
+            print = mixedIn(print, value);
+        print = mixedIn(print, state.texture);
+        print = mixedIn(print, state.masking.texture);
+        print = mixedIn(print, state.filter);
+        print = mixedIn(print, state.blend);
+        isTimed = isTimed || programs.usesTime(state.filter);
+    }
+    const Box onScreen = intersect({left, top, right - left, bottom - top}, scissor);
+    trace.print = print;
+    trace.left = static_cast<float>(std::floor(onScreen.x));
+    trace.top = static_cast<float>(std::floor(onScreen.y));
+    trace.right = static_cast<float>(std::ceil(onScreen.right()));
+    trace.bottom = static_cast<float>(std::ceil(onScreen.bottom()));
+    return trace;
 }
 
 void Painter::drawQuad(const Quad& corners, const Material& material, const Paint& tint,
@@ -259,6 +513,12 @@ std::uint32_t Painter::beginGeometry(const Residence& home, const Material& mate
 }
 
 void Painter::submit() {
+    ++submits;
+    // Pictures are about to move in the atlas while the window's damage is not yet known.
+    if (aim == Aim::Window && isWalking)
+        damage.addAll();
+    if (!isCleared)
+        clearWhole();
     glBindFramebuffer(GL_FRAMEBUFFER, targetFramebuffer);
     glViewport(0, 0, target.width, target.height);
     glEnable(GL_SCISSOR_TEST);
@@ -280,6 +540,76 @@ void Painter::submit() {
     vertices.clear();
     indices.clear();
     batches.clear();
+}
+
+void Painter::submitWithin(const std::vector<Box>& boxes) {
+    ++submits;
+    glBindFramebuffer(GL_FRAMEBUFFER, targetFramebuffer);
+    glViewport(0, 0, target.width, target.height);
+    glEnable(GL_SCISSOR_TEST);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
+                 vertices.data(), GL_STREAM_DRAW);
+
+    // Each box gets only the triangles that reach into it, so that the rasteriser sets up no more.
+    struct Bounds {
+        float left, top, right, bottom;
+    };
+    std::vector<Bounds> bounds(indices.size() / 3);
+    for (std::size_t t = 0; t < bounds.size(); ++t) {
+        const Vertex& a = vertices[indices[3 * t]];
+        const Vertex& b = vertices[indices[3 * t + 1]];
+        const Vertex& c = vertices[indices[3 * t + 2]];
+        bounds[t] = {std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}),
+                     std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y})};
+    }
+    struct Draw {
+        State state;
+        std::size_t first, count;
+    };
+    std::vector<Draw> draws;
+    std::vector<std::uint32_t> chosen;
+    const Colour& back = target.background;
+    const std::array<GLfloat, 4> clear{
+        static_cast<float>(back.r * back.a), static_cast<float>(back.g * back.a),
+        static_cast<float>(back.b * back.a), static_cast<float>(back.a)};
+    for (const Box& box : boxes) {
+        apply({.scissor = box});
+        glClearBufferfv(GL_COLOR, 0, clear.data());
+        for (std::size_t i = 0; i < batches.size(); ++i) {
+            const Box cut = intersect(batches[i].state.scissor, box);
+            if (cut.width <= 0 || cut.height <= 0)
+                continue;
+            const auto left = static_cast<float>(cut.x);
+            const auto top = static_cast<float>(cut.y);
+            const auto right = static_cast<float>(cut.right());
+            const auto bottom = static_cast<float>(cut.bottom());
+            const std::size_t first = chosen.size();
+            const std::size_t end =
+                i + 1 < batches.size() ? batches[i + 1].firstIndex : indices.size();
+            for (std::size_t index = batches[i].firstIndex; index < end; index += 3) {
+                const Bounds& t = bounds[index / 3];
+                if (t.left < right && left < t.right && t.top < bottom && top < t.bottom)
+                    chosen.insert(chosen.end(),
+                                  indices.begin() + static_cast<std::ptrdiff_t>(index),
+                                  indices.begin() + static_cast<std::ptrdiff_t>(index + 3));
+            }
+            if (chosen.size() > first) {
+                State state = batches[i].state;
+                state.scissor = cut;
+                draws.push_back({state, first, chosen.size() - first});
+            }
+        }
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(chosen.size() * sizeof(std::uint32_t)), chosen.data(),
+                 GL_STREAM_DRAW);
+    for (const Draw& draw : draws) {
+        apply(draw.state);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.count), GL_UNSIGNED_INT,
+                       bufferOffset(draw.first * sizeof(std::uint32_t)));
+    }
+    lastStats.drawCalls += static_cast<int>(draws.size());
+    lastStats.triangles += static_cast<int>(chosen.size() / 3);
 }
 
 void Painter::apply(const State& state) {
