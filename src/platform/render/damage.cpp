@@ -109,9 +109,15 @@ std::vector<Box> Damage::inBands(int rowsInBand) const {
                 ++column;
                 continue;
             }
+            // A gap of a cell costs less drawn again than another rectangle.
+            constexpr int gapJoined = 1;
             const int first = column;
-            while (column < columns && isDamaged(column))
-                ++column;
+            for (int end = column; end < columns && end <= column + gapJoined;) {
+                if (isDamaged(end))
+                    column = ++end;
+                else
+                    ++end;
+            }
             const double x = pixels(first, width);
             const double right = pixels(column, width);
             const auto above = std::ranges::find_if(open, [&](std::size_t index) {

@@ -27,7 +27,7 @@ public:
 
 private:
     /// Pixels to a side: about a walker at the usual zoom.
-    static constexpr int cellSide = 32;
+    static constexpr int cellSide = 16;
 
     std::vector<Box> inBands(int rowsInBand) const;
     void mark(int row, double left, double right);

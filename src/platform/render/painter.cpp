@@ -46,7 +46,7 @@ const void* bufferOffset(std::size_t bytes) {
 }
 
 /// Each box costs a pass over the frame's triangles and a draw call for each batch in it.
-constexpr std::size_t mostBoxes = 24;
+constexpr std::size_t mostBoxes = 64;
 
 std::uint64_t mixed(std::uint64_t print, std::uint64_t word) {
     print = (print ^ word) * 0x9e3779b97f4a7c15;
@@ -200,9 +200,12 @@ bool Painter::paintWindow(const Canvas& canvas, const Action& paint) {
     paint();
     isWalking = false;
     // What was drawn the last time and not now has gone, or is hidden, or has left the window.
-    for (const Handle<Node>& node : drawnBefore)
-        if (node->drawn.frame != frame)
-            damage.add(node->drawn.box());
+    for (const Handle<Node>& node : drawnBefore) {
+        if (node->drawn.frame != frame) {
+            addWhereItWas(*node);
+            footprints.erase(&*node);
+        }
+    }
     drawnBefore.clear();
     if (std::exchange(isReordered, false))
         addReordered();
@@ -238,6 +241,7 @@ bool Painter::paintWindow(const Canvas& canvas, const Action& paint) {
 }
 
 void Painter::forget() {
+    footprints.clear();
     drawn.clear();
     drawnBefore.clear();
 }
@@ -357,8 +361,8 @@ void Painter::drawTraced(Node& node, const Transform& toPixels, double opacity) 
         damage.add(now.box());
     } else {
         if (last.print != now.print) {
-            damage.add(last.box());
-            damage.add(now.box());
+            addWhereItWas(node);
+            addWhereItIs(node, now, firstIndex, submits == submitsBefore);
         } else if (isTimed && isTimeMoving) {
             // It changes by itself, but only on its own triangles.
             for (std::size_t i = firstIndex; i + 2 < indices.size(); i += 3)
@@ -373,6 +377,43 @@ void Painter::drawTraced(Node& node, const Transform& toPixels, double opacity) 
     last = now;
     if (now.right > now.left)
         drawn.emplace_back(&node);
+}
+
+void Painter::addWhereItWas(const Node& node) {
+    const auto found = footprints.find(&node);
+    if (found == footprints.end()) {
+        damage.add(node.drawn.box());
+        return;
+    }
+    for (const Box& box : found->second)
+        damage.add(box);
+}
+
+void Painter::addWhereItIs(const Node& node, const Node::Trace& now, std::size_t firstIndex,
+                           bool isWhole) {
+    // Particles spread far apart cost only their own places, now and when they move on.
+    constexpr std::size_t fewTriangles = 2;
+    if (!isWhole || indices.size() - firstIndex <= 3 * fewTriangles) {
+        footprints.erase(&node);
+        damage.add(now.box());
+        return;
+    }
+    std::vector<Box>& boxes = footprints[&node];
+    boxes.clear();
+    for (std::size_t i = firstIndex; i + 2 < indices.size(); i += 3) {
+        const Vec2 a = vertexAt(indices[i]);
+        const Vec2 b = vertexAt(indices[i + 1]);
+        const Vec2 c = vertexAt(indices[i + 2]);
+        const double left = std::min({a.x, b.x, c.x});
+        const double top = std::min({a.y, b.y, c.y});
+        const Box box = intersect(
+            {left, top, std::max({a.x, b.x, c.x}) - left, std::max({a.y, b.y, c.y}) - top},
+            scissor);
+        if (box.width > 0 && box.height > 0) {
+            boxes.push_back(box);
+            damage.add(box);
+        }
+    }
 }
 
 void Painter::addReordered() {
@@ -550,66 +591,98 @@ void Painter::submitWithin(const std::vector<Box>& boxes) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
                  vertices.data(), GL_STREAM_DRAW);
 
-    // Each box gets only the triangles that reach into it, so that the rasteriser sets up no more.
-    struct Bounds {
-        float left, top, right, bottom;
-    };
-    std::vector<Bounds> bounds(indices.size() / 3);
-    for (std::size_t t = 0; t < bounds.size(); ++t) {
-        const Vertex& a = vertices[indices[3 * t]];
-        const Vertex& b = vertices[indices[3 * t + 1]];
-        const Vertex& c = vertices[indices[3 * t + 2]];
-        bounds[t] = {std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}),
-                     std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y})};
+    // Which box holds each square of the window, so that a triangle finds the few that it reaches
+    // without a look at all the others.
+    constexpr int side = 16;
+    const int columns = (target.width + side - 1) / side;
+    const int rows = (target.height + side - 1) / side;
+    std::vector<std::int16_t> owners(static_cast<std::size_t>(columns) * rows, -1);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const Box& box = boxes[i];
+        for (int row = static_cast<int>(box.y) / side; row * side < box.bottom(); ++row)
+            for (int column = static_cast<int>(box.x) / side; column * side < box.right(); ++column)
+                owners[static_cast<std::size_t>(row) * columns + column] =
+                    static_cast<std::int16_t>(i);
     }
+
+    // For each batch, the triangles of each box that it reaches: drawn batch by batch, which keeps
+    // the order in every pixel since the boxes do not overlap.
     struct Draw {
-        State state;
-        std::size_t first, count;
+        std::size_t batch;
+        std::size_t box;
+        std::size_t first;
+        std::size_t count;
     };
     std::vector<Draw> draws;
     std::vector<std::uint32_t> chosen;
-    const Colour& back = target.background;
-    const std::array<GLfloat, 4> clear{
-        static_cast<float>(back.r * back.a), static_cast<float>(back.g * back.a),
-        static_cast<float>(back.b * back.a), static_cast<float>(back.a)};
-    for (const Box& box : boxes) {
-        apply({.scissor = box});
-        glClearBufferfv(GL_COLOR, 0, clear.data());
-        for (std::size_t i = 0; i < batches.size(); ++i) {
-            const Box cut = intersect(batches[i].state.scissor, box);
-            if (cut.width <= 0 || cut.height <= 0)
+    std::vector<std::vector<std::uint32_t>> inBox(boxes.size());
+    std::vector<std::size_t> lastTaken(boxes.size());
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        const std::size_t end = i + 1 < batches.size() ? batches[i + 1].firstIndex : indices.size();
+        const Box& cut = batches[i].state.scissor;
+        for (std::size_t index = batches[i].firstIndex; index < end; index += 3) {
+            const Vertex& a = vertices[indices[index]];
+            const Vertex& b = vertices[indices[index + 1]];
+            const Vertex& c = vertices[indices[index + 2]];
+            const double left = std::max<double>(std::min({a.x, b.x, c.x}), cut.x);
+            const double right = std::min<double>(std::max({a.x, b.x, c.x}), cut.right());
+            const double top = std::max<double>(std::min({a.y, b.y, c.y}), cut.y);
+            const double bottom = std::min<double>(std::max({a.y, b.y, c.y}), cut.bottom());
+            if (!(left < right && top < bottom) || right <= 0 || bottom <= 0 ||
+                left >= target.width || top >= target.height)
                 continue;
-            const auto left = static_cast<float>(cut.x);
-            const auto top = static_cast<float>(cut.y);
-            const auto right = static_cast<float>(cut.right());
-            const auto bottom = static_cast<float>(cut.bottom());
-            const std::size_t first = chosen.size();
-            const std::size_t end =
-                i + 1 < batches.size() ? batches[i + 1].firstIndex : indices.size();
-            for (std::size_t index = batches[i].firstIndex; index < end; index += 3) {
-                const Bounds& t = bounds[index / 3];
-                if (t.left < right && left < t.right && t.top < bottom && top < t.bottom)
-                    chosen.insert(chosen.end(),
-                                  indices.begin() + static_cast<std::ptrdiff_t>(index),
-                                  indices.begin() + static_cast<std::ptrdiff_t>(index + 3));
+            const int firstColumn = std::max(static_cast<int>(left) / side, 0);
+            const int lastColumn = std::min(static_cast<int>(right) / side, columns - 1);
+            const int lastRow = std::min(static_cast<int>(bottom) / side, rows - 1);
+            for (int row = std::max(static_cast<int>(top) / side, 0); row <= lastRow; ++row) {
+                for (int column = firstColumn; column <= lastColumn; ++column) {
+                    const int owner = owners[static_cast<std::size_t>(row) * columns + column];
+                    if (owner < 0 || lastTaken[owner] == index + 1)
+                        continue;
+                    lastTaken[owner] = index + 1;
+                    inBox[owner].insert(inBox[owner].end(),
+                                        indices.begin() + static_cast<std::ptrdiff_t>(index),
+                                        indices.begin() + static_cast<std::ptrdiff_t>(index + 3));
+                }
             }
-            if (chosen.size() > first) {
-                State state = batches[i].state;
-                state.scissor = cut;
-                draws.push_back({state, first, chosen.size() - first});
-            }
+        }
+        for (std::size_t box = 0; box < boxes.size(); ++box) {
+            if (inBox[box].empty())
+                continue;
+            draws.push_back({i, box, chosen.size(), inBox[box].size()});
+            chosen.insert(chosen.end(), inBox[box].begin(), inBox[box].end());
+            inBox[box].clear();
         }
     }
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(chosen.size() * sizeof(std::uint32_t)), chosen.data(),
                  GL_STREAM_DRAW);
-    for (const Draw& draw : draws) {
-        apply(draw.state);
+
+    const Colour& back = target.background;
+    const std::array<GLfloat, 4> clear{
+        static_cast<float>(back.r * back.a), static_cast<float>(back.g * back.a),
+        static_cast<float>(back.b * back.a), static_cast<float>(back.a)};
+    for (const Box& box : boxes) {
+        scissorTo(box);
+        glClearBufferfv(GL_COLOR, 0, clear.data());
+    }
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+        const Draw& draw = draws[i];
+        if (i == 0 || draws[i - 1].batch != draw.batch)
+            apply(batches[draw.batch].state);
+        scissorTo(intersect(batches[draw.batch].state.scissor, boxes[draw.box]));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.count), GL_UNSIGNED_INT,
                        bufferOffset(draw.first * sizeof(std::uint32_t)));
     }
     lastStats.drawCalls += static_cast<int>(draws.size());
     lastStats.triangles += static_cast<int>(chosen.size() / 3);
+}
+
+void Painter::scissorTo(const Box& box) {
+    const bool isWindow = paintsWindow();
+    glScissor(static_cast<GLint>(box.x),
+              static_cast<GLint>(isWindow ? target.height - box.bottom() : box.y),
+              static_cast<GLsizei>(box.width), static_cast<GLsizei>(box.height));
 }
 
 void Painter::apply(const State& state) {
@@ -626,10 +699,7 @@ void Painter::apply(const State& state) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D_ARRAY, state.texture);
 
-    const Box& box = state.scissor;
-    glScissor(static_cast<GLint>(box.x),
-              static_cast<GLint>(isWindow ? target.height - box.bottom() : box.y),
-              static_cast<GLsizei>(box.width), static_cast<GLsizei>(box.height));
+    scissorTo(state.scissor);
 
     if (state.blend == Blend::Screen)
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);

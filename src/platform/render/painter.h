@@ -6,6 +6,7 @@
 #include "platform/render/textures.h"
 
 #include <span>
+#include <unordered_map>
 
 namespace varnholt {
 
@@ -113,6 +114,10 @@ private:
     void drawTraced(Node& node, const Transform& toPixels, double opacity);
     Node::Trace traceOf(std::size_t firstVertex, std::size_t firstIndex, std::size_t firstBatch,
                         bool& isTimed);
+    void addWhereItWas(const Node& node);
+    /// `isWhole` tells whether all its geometry is still at hand.
+    void addWhereItIs(const Node& node, const Node::Trace& now, std::size_t firstIndex,
+                      bool isWhole);
     /// Adds the objects that have changed places, but nothing else, since the last frame.
     void addReordered();
     Vec2 vertexAt(std::uint32_t index) const;
@@ -135,6 +140,7 @@ private:
     bool paintsWindow() const { return aim != Aim::Bitmap; }
     void submit();
     void apply(const State& state);
+    void scissorTo(const Box& box);
 
     Textures textures;
     Programs programs;
@@ -167,6 +173,8 @@ private:
         Box box;
     };
     std::vector<Unchanged> unchanged;
+    /// Of the objects of many triangles that changed in the last frame: each triangle's bounds.
+    std::unordered_map<const Node*, std::vector<Box>> footprints;
     bool isReordered = false;
     /// The objects that drew something into the window, in this frame and in the last.
     std::vector<Handle<Node>> drawn;
