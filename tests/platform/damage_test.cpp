@@ -51,6 +51,8 @@ struct Scene {
         emitter->setPosition({800, 400});
         emitter->pause();
         stage.wait(100ms);
+        // The first frame, all new, goes straight into the window, and the second is kept.
+        stage.display.render();
         stage.display.render();
     }
 

@@ -75,6 +75,12 @@ void Damage::mark(int row, double left, double right) {
     isAny = true;
 }
 
+double Damage::share() const {
+    if (isAll)
+        return 1;
+    return cells.empty() ? 0 : static_cast<double>(std::ranges::count(cells, 1)) / cells.size();
+}
+
 std::vector<Box> Damage::rectangles(std::size_t most) const {
     if (isAll)
         return {{0, 0, static_cast<double>(width), static_cast<double>(height)}};

@@ -19,6 +19,8 @@ public:
     void addTriangle(Vec2 a, Vec2 b, Vec2 c, const Box& clip);
     void addAll() { isAll = true; }
 
+    /// Of the window's cells: 1 when whole.
+    double share() const;
     bool isEmpty() const { return !isAll && !isAny; }
     bool isWhole() const { return isAll; }
     /// Rectangles on whole pixels, apart from each other, that hold all that was added; no more

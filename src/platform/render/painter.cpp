@@ -184,10 +184,10 @@ bool Painter::paintWindow(const Canvas& canvas, const Action& paint) {
         kept = std::make_unique<Surface>(canvas.width, canvas.height);
         isKeptWhole = false;
     }
+    if (!(keptBackground == canvas.background))
+        isKeptWhole = false;
     begin(kept->framebuffer, canvas, Aim::Window);
     damage.reset(canvas.width, canvas.height);
-    if (!isKeptWhole || !(keptBackground == canvas.background))
-        damage.addAll();
     ++frame;
     order = 0;
     highestBefore = 0;
@@ -196,6 +196,7 @@ bool Painter::paintWindow(const Canvas& canvas, const Action& paint) {
     textures.beginPicture(canvas.now);
 
     const Millis start = threadTime();
+    const int submitsBefore = submits;
     isWalking = true;
     paint();
     isWalking = false;
@@ -212,10 +213,17 @@ bool Painter::paintWindow(const Canvas& canvas, const Action& paint) {
     unchanged.clear();
     lastStats.ownTime = threadTime() - start;
 
-    if (damage.isWhole()) {
+    const bool isChanged = !damage.isEmpty() || !isKeptWhole;
+    if (damage.isWhole() || !isKeptWhole) {
+        // While nearly all changes, as in a pan, the kept picture would only cost a copy more:
+        // such a frame goes straight into the window, and the next that changes less is kept.
+        constexpr double mostlyChanged = 0.9;
+        const bool isMostlyChanged = damage.isWhole() || damage.share() > mostlyChanged;
+        if (isMostlyChanged && submits == submitsBefore)
+            targetFramebuffer = 0;
         submit();
         lastStats.redrawnPixels = static_cast<std::size_t>(canvas.width) * canvas.height;
-    } else if (!damage.isEmpty()) {
+    } else if (isChanged) {
         const std::vector<Box> boxes = damage.rectangles(mostBoxes);
         submitWithin(boxes);
         for (const Box& box : boxes)
@@ -223,13 +231,13 @@ bool Painter::paintWindow(const Canvas& canvas, const Action& paint) {
     }
     lastStats.textureBytes = textures.bytes();
     lastStats.textures = textures.count();
-    isKeptWhole = true;
+    isKeptWhole = targetFramebuffer != 0;
     keptBackground = canvas.background;
     vertices.clear();
     indices.clear();
     batches.clear();
-    if (damage.isEmpty())
-        return false;
+    if (!isChanged || targetFramebuffer == 0)
+        return isChanged;
 
     glBindFramebuffer(GL_READ_FRAMEBUFFER, kept->framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -247,7 +255,14 @@ void Painter::forget() {
 }
 
 Bitmap Painter::keptPicture() const {
-    return kept ? upright(kept->read()) : Bitmap(target.width, target.height);
+    if (!kept)
+        return {target.width, target.height};
+    if (isKeptWhole)
+        return upright(kept->read());
+    Bitmap bitmap(target.width, target.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, target.width, target.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.data());
+    return upright(std::move(bitmap));
 }
 
 Bitmap Painter::paintWindowWhole(const Canvas& canvas, const Action& paint) {

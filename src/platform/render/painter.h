@@ -53,7 +53,8 @@ public:
     void redrawAll() { isKeptWhole = false; }
     /// Lets go of the objects that it remembers having drawn.
     void forget();
-    /// The picture of the window as the last `paintWindow` left it, from the top row down.
+    /// The picture of the window as the last `paintWindow` left it, before it is shown, from the
+    /// top row down.
     Bitmap keptPicture() const;
     /// All that `paint` draws, as `paintWindow` would draw it on a blank window, but into a bitmap
     /// (from the top row down) and without any change to what it remembers.
@@ -157,6 +158,7 @@ private:
 
     /// The window's picture, which only what changes is drawn into.
     std::unique_ptr<Surface> kept;
+    /// It holds what the window shows; not after a frame that went straight into the window.
     bool isKeptWhole = false;
     Colour keptBackground;
     Damage damage;
