@@ -434,7 +434,7 @@ void Painter::addWhereItIs(const Node& node, const Node::Trace& now, std::size_t
 void Painter::addReordered() {
     // Of two objects that have changed places, one is out of order going up the frame and the
     // other going down; whichever way blames less is drawn again.
-    const auto blamed = [this](auto from, auto to, auto isOutOfOrder) {
+    const auto blamed = [](auto from, auto to, auto isOutOfOrder) {
         std::vector<Box> boxes;
         double area = 0;
         std::optional<std::uint32_t> bound;
