@@ -125,7 +125,12 @@ private:
         /// The window's frame in which it was drawn, and its place among the objects drawn then.
         std::uint32_t frame = 0;
         std::uint32_t order = 0;
+        /// Where the renderer holds it among the objects that it has seen drawing, if it does.
+        std::uint32_t slot = unheld;
+        /// The renderer keeps the bounds of each of its triangles.
+        bool hasFootprint = false;
 
+        static constexpr std::uint32_t unheld = ~std::uint32_t{0};
         Box box() const { return {left, top, right - left, bottom - top}; }
     };
     Trace drawn;

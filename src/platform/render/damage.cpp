@@ -13,13 +13,15 @@ void Damage::reset(int pixelWidth, int pixelHeight) {
     columns = (width + cellSide - 1) / cellSide;
     rows = (height + cellSide - 1) / cellSide;
     cells.assign(static_cast<std::size_t>(columns) * rows, 0);
+    marked = 0;
     isAll = false;
     isAny = false;
 }
 
 void Damage::add(const Box& box) {
-    if (isAll || !(box.width > 0 && box.height > 0) || box.right() <= 0 || box.bottom() <= 0 ||
-        box.x >= width || box.y >= height)
+    // While everything moves, the rest of the frame's changes need not be looked at.
+    if (isAll || marked == cells.size() || !(box.width > 0 && box.height > 0) || box.right() <= 0 ||
+        box.bottom() <= 0 || box.x >= width || box.y >= height)
         return;
     const auto row = [this](double y) {
         return std::clamp(static_cast<int>(std::floor(y / cellSide)), 0, rows - 1);
@@ -29,7 +31,7 @@ void Damage::add(const Box& box) {
 }
 
 void Damage::addTriangle(Vec2 a, Vec2 b, Vec2 c, const Box& clip) {
-    if (isAll)
+    if (isAll || marked == cells.size())
         return;
     const Box window =
         intersect(clip, {0, 0, static_cast<double>(width), static_cast<double>(height)});
@@ -70,15 +72,17 @@ void Damage::mark(int row, double left, double right) {
     const auto column = [this](double x) {
         return std::clamp(static_cast<int>(std::floor(x / cellSide)), 0, columns - 1);
     };
-    const int first = column(left);
-    std::fill_n(cells.begin() + row * columns + first, column(right) - first + 1, 1);
+    const auto from = cells.begin() + row * columns + column(left);
+    const auto to = cells.begin() + row * columns + column(right) + 1;
+    marked += static_cast<std::size_t>(std::count(from, to, 0));
+    std::fill(from, to, 1);
     isAny = true;
 }
 
 double Damage::share() const {
     if (isAll)
         return 1;
-    return cells.empty() ? 0 : static_cast<double>(std::ranges::count(cells, 1)) / cells.size();
+    return cells.empty() ? 0 : static_cast<double>(marked) / cells.size();
 }
 
 std::vector<Box> Damage::rectangles(std::size_t most) const {

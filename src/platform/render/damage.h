@@ -39,6 +39,7 @@ private:
     int columns = 0;
     int rows = 0;
     std::vector<unsigned char> cells;
+    std::size_t marked = 0;
     bool isAll = false;
     bool isAny = false;
 };

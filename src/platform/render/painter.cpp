@@ -80,10 +80,12 @@ Bitmap upright(Bitmap bitmap) {
 
 /// A framebuffer with colour storage of its own.
 struct Painter::Surface {
-    Surface(int width, int height) : width(width), height(height) {
+    /// The window has no alpha: the rasteriser blends into such a buffer a step apart, here and
+    /// there, from one with alpha.
+    Surface(int width, int height, bool hasAlpha = true) : width(width), height(height) {
         glGenRenderbuffers(1, &storage);
         glBindRenderbuffer(GL_RENDERBUFFER, storage);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+        glRenderbufferStorage(GL_RENDERBUFFER, hasAlpha ? GL_RGBA8 : GL_RGB8, width, height);
         glGenFramebuffers(1, &framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
@@ -181,7 +183,7 @@ Painter::Vertex Painter::Stamp::at(Vec2 position, Vec2 uv, Pixel colour) const {
 
 bool Painter::paintWindow(const Canvas& canvas, const Action& paint) {
     if (!kept || kept->width != canvas.width || kept->height != canvas.height) {
-        kept = std::make_unique<Surface>(canvas.width, canvas.height);
+        kept = std::make_unique<Surface>(canvas.width, canvas.height, false);
         isKeptWhole = false;
     }
     if (!(keptBackground == canvas.background))
@@ -192,7 +194,6 @@ bool Painter::paintWindow(const Canvas& canvas, const Action& paint) {
     order = 0;
     highestBefore = 0;
     isTimeMoving = std::exchange(keptTime, canvas.now) != canvas.now;
-    std::swap(drawn, drawnBefore);
     textures.beginPicture(canvas.now);
 
     const Millis start = threadTime();
@@ -201,13 +202,19 @@ bool Painter::paintWindow(const Canvas& canvas, const Action& paint) {
     paint();
     isWalking = false;
     // What was drawn the last time and not now has gone, or is hidden, or has left the window.
-    for (const Handle<Node>& node : drawnBefore) {
-        if (node->drawn.frame != frame) {
-            addWhereItWas(*node);
-            footprints.erase(&*node);
-        }
+    for (std::uint32_t slot = 0; slot < held.size(); ++slot) {
+        // A removed object is held too, and is false.
+        if (heldFrame[slot] == frame || held[slot] == Handle<Node>())
+            continue;
+        Node& node = *held[slot];
+        addWhereItWas(node);
+        if (node.drawn.hasFootprint)
+            footprints.erase(&node);
+        node.drawn.hasFootprint = false;
+        node.drawn.slot = Node::Trace::unheld;
+        held[slot] = nullptr;
+        freeSlots.push_back(slot);
     }
-    drawnBefore.clear();
     if (std::exchange(isReordered, false))
         addReordered();
     unchanged.clear();
@@ -250,8 +257,12 @@ bool Painter::paintWindow(const Canvas& canvas, const Action& paint) {
 
 void Painter::forget() {
     footprints.clear();
-    drawn.clear();
-    drawnBefore.clear();
+    for (const Handle<Node>& node : held)
+        if (!(node == Handle<Node>()))
+            node->drawn.slot = Node::Trace::unheld;
+    held.clear();
+    heldFrame.clear();
+    freeSlots.clear();
 }
 
 Bitmap Painter::keptPicture() const {
@@ -266,7 +277,7 @@ Bitmap Painter::keptPicture() const {
 }
 
 Bitmap Painter::paintWindowWhole(const Canvas& canvas, const Action& paint) {
-    const Surface surface(canvas.width, canvas.height);
+    const Surface surface(canvas.width, canvas.height, false);
     begin(surface.framebuffer, canvas, Aim::WholeWindow);
     // No pictures arrive from the background meanwhile, so that the same ones are at hand.
     paint();
@@ -377,7 +388,7 @@ void Painter::drawTraced(Node& node, const Transform& toPixels, double opacity) 
     } else {
         if (last.print != now.print) {
             addWhereItWas(node);
-            addWhereItIs(node, now, firstIndex, submits == submitsBefore);
+            now.hasFootprint = addWhereItIs(node, now, firstIndex, submits == submitsBefore);
         } else if (isTimed && isTimeMoving) {
             // It changes by itself, but only on its own triangles.
             for (std::size_t i = firstIndex; i + 2 < indices.size(); i += 3)
@@ -389,13 +400,28 @@ void Painter::drawTraced(Node& node, const Transform& toPixels, double opacity) 
         }
         highestBefore = std::max(highestBefore, last.order);
     }
+    now.slot = last.slot;
+    if (last.print == now.print)
+        now.hasFootprint = last.hasFootprint;
     last = now;
-    if (now.right > now.left)
-        drawn.emplace_back(&node);
+    if (last.slot != Node::Trace::unheld) {
+        heldFrame[last.slot] = frame;
+    } else if (now.right > now.left) {
+        if (freeSlots.empty()) {
+            last.slot = static_cast<std::uint32_t>(held.size());
+            held.emplace_back(&node);
+            heldFrame.push_back(frame);
+        } else {
+            last.slot = freeSlots.back();
+            freeSlots.pop_back();
+            held[last.slot] = &node;
+            heldFrame[last.slot] = frame;
+        }
+    }
 }
 
 void Painter::addWhereItWas(const Node& node) {
-    const auto found = footprints.find(&node);
+    const auto found = node.drawn.hasFootprint ? footprints.find(&node) : footprints.end();
     if (found == footprints.end()) {
         damage.add(node.drawn.box());
         return;
@@ -404,14 +430,15 @@ void Painter::addWhereItWas(const Node& node) {
         damage.add(box);
 }
 
-void Painter::addWhereItIs(const Node& node, const Node::Trace& now, std::size_t firstIndex,
+bool Painter::addWhereItIs(const Node& node, const Node::Trace& now, std::size_t firstIndex,
                            bool isWhole) {
     // Particles spread far apart cost only their own places, now and when they move on.
     constexpr std::size_t fewTriangles = 2;
     if (!isWhole || indices.size() - firstIndex <= 3 * fewTriangles) {
-        footprints.erase(&node);
+        if (node.drawn.hasFootprint)
+            footprints.erase(&node);
         damage.add(now.box());
-        return;
+        return false;
     }
     std::vector<Box>& boxes = footprints[&node];
     boxes.clear();
@@ -429,6 +456,7 @@ void Painter::addWhereItIs(const Node& node, const Node::Trace& now, std::size_t
             damage.add(box);
         }
     }
+    return true;
 }
 
 void Painter::addReordered() {
@@ -468,17 +496,23 @@ Node::Trace Painter::traceOf(std::size_t firstVertex, std::size_t firstIndex,
     float right = left;
     float top = vertices[firstVertex].y;
     float bottom = top;
+    // Three lanes, which the processor works out side by side.
+    std::array<std::uint64_t, 3> lanes{1, 2, 3};
     for (std::size_t i = firstVertex; i < vertices.size(); ++i) {
         const Vertex& vertex = vertices[i];
         std::array<std::uint64_t, sizeof(Vertex) / sizeof(std::uint64_t)> words{};
+        static_assert(words.size() % lanes.size() == 0);
         std::memcpy(words.data(), &vertex, sizeof(Vertex));
-        for (const std::uint64_t word : words)
-            print = mixed(print, word);
+        for (std::size_t word = 0; word < words.size(); word += lanes.size())
+            for (std::size_t lane = 0; lane < lanes.size(); ++lane)
+                lanes[lane] = mixed(lanes[lane], words[word + lane]);
         left = std::min(left, vertex.x);
         right = std::max(right, vertex.x);
         top = std::min(top, vertex.y);
         bottom = std::max(bottom, vertex.y);
     }
+    for (const std::uint64_t lane : lanes)
+        print = mixed(print, lane);
     for (std::size_t i = firstIndex; i < indices.size(); ++i)
         print = mixed(print, indices[i] - firstVertex);
     // Its geometry may have gone on in the batch that was open before it.

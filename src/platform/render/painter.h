@@ -116,8 +116,9 @@ private:
     Node::Trace traceOf(std::size_t firstVertex, std::size_t firstIndex, std::size_t firstBatch,
                         bool& isTimed);
     void addWhereItWas(const Node& node);
-    /// `isWhole` tells whether all its geometry is still at hand.
-    void addWhereItIs(const Node& node, const Node::Trace& now, std::size_t firstIndex,
+    /// `isWhole` tells whether all its geometry is still at hand. Returns whether it keeps the
+    /// bounds of each triangle.
+    bool addWhereItIs(const Node& node, const Node::Trace& now, std::size_t firstIndex,
                       bool isWhole);
     /// Adds the objects that have changed places, but nothing else, since the last frame.
     void addReordered();
@@ -178,9 +179,12 @@ private:
     /// Of the objects of many triangles that changed in the last frame: each triangle's bounds.
     std::unordered_map<const Node*, std::vector<Box>> footprints;
     bool isReordered = false;
-    /// The objects that drew something into the window, in this frame and in the last.
-    std::vector<Handle<Node>> drawn;
-    std::vector<Handle<Node>> drawnBefore;
+    /// The objects that drew something into the window, each in its own slot while it goes on
+    /// being drawn, with the last frame in which it was: so that finding those not drawn any more
+    /// need not visit every object.
+    std::vector<Handle<Node>> held;
+    std::vector<std::uint32_t> heldFrame;
+    std::vector<std::uint32_t> freeSlots;
 
     Box scissor;
     Masking masking;
