@@ -106,9 +106,12 @@ void Platform::runFrame(Millis elapsed, const Action& feedInput, bool draws) {
     services.scheduler.runFrame();
     frameTimes = {.update = lap()};
     if (draws) {
-        services.scheduler.protect([this] { display.render(); });
+        bool isChanged = false;
+        services.scheduler.protect([&] { isChanged = display.render(); });
         frameTimes.render = lap();
-        window->present();
+        // A picture that has not changed is not shown again: the window still shows it.
+        if (isChanged)
+            window->present();
         frameTimes.present = lap();
     }
     display.endFrame();

@@ -131,6 +131,10 @@ void Window::pump(Display& display, const Requests& requests) {
             requests.close();
             return;
         case SDL_WINDOWEVENT:
+            // What was covered, or lost with the size, is drawn again.
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                display.redrawAll();
             if (event.window.event == SDL_WINDOWEVENT_MINIMIZED)
                 requests.suspend();
             else if (!(SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED))

@@ -12,6 +12,8 @@ Display::Display(Scheduler& scheduler, const Files& files)
       root(new Group(*this)), inputs(*this) {}
 
 Display::~Display() {
+    if (gl)
+        gl->forget();
     root.remove();
     endFrame();
 }
@@ -41,8 +43,9 @@ PicturePtr Display::capture(Group& group, Box area, double pixelsPerUnit, Colour
 }
 
 PicturePtr Display::captureOnScreen(Node& node, Colour background) {
-    const Painter::Canvas canvas{view.pixelWidth, view.pixelHeight, background, contentToPixels(),
-                                 timeLine.now()};
+    Painter::Canvas canvas = {view.pixelWidth, view.pixelHeight, background, contentToPixels(),
+                              timeLine.now()};
+    canvas.background = background;
     const Transform toPixels = canvas.contentToPixels * node.contentTransform();
     return Picture::of(painter().paintBitmap(canvas, [&] { gl->drawInPlace(node, toPixels, 1); }),
                        view.scale());
@@ -52,10 +55,26 @@ void Display::expect(const Picture& picture, Vec2 size) {
     painter().expect(picture, size * view.scale());
 }
 
-void Display::render() {
-    const Painter::Canvas canvas{view.pixelWidth, view.pixelHeight, background, contentToPixels(),
-                                 timeLine.now()};
-    painter().paintWindow(canvas, [&] { gl->drawNode(*root, canvas.contentToPixels, 1); });
+bool Display::render() {
+    const Painter::Canvas canvas = {view.pixelWidth, view.pixelHeight, background,
+                                    contentToPixels(), timeLine.now()};
+    return painter().paintWindow(canvas, [&] { gl->drawNode(*root, canvas.contentToPixels, 1); });
+}
+
+void Display::redrawAll() {
+    if (gl)
+        gl->redrawAll();
+}
+
+Bitmap Display::shownPicture() {
+    return painter().keptPicture();
+}
+
+Bitmap Display::renderWhole() {
+    const Painter::Canvas canvas = {view.pixelWidth, view.pixelHeight, background,
+                                    contentToPixels(), timeLine.now()};
+    return painter().paintWindowWhole(canvas,
+                                      [&] { gl->drawNode(*root, canvas.contentToPixels, 1); });
 }
 
 void Display::endFrame() {

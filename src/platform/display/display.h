@@ -17,6 +17,8 @@ struct RenderStats {
     std::size_t textures = 0;
     /// Spent walking the tree and filling buffers; the graphics driver's time is not in it.
     Millis ownTime{0};
+    /// Of the window that were drawn again, because something changed there.
+    std::size_t redrawnPixels = 0;
 };
 
 /// The display tree and all that serves it. It needs an OpenGL context only from the first
@@ -57,8 +59,15 @@ public:
     /// second thread, for one of the next frames.
     void expect(const Picture& picture, Vec2 size);
 
-    /// Draws the stage into the window.
-    void render();
+    /// Draws the stage into the window: only what has changed since the last time, where it was
+    /// and where it is. Returns whether the window's picture changed, and so must be shown.
+    bool render();
+    /// The next `render` draws all, as when the window has been covered.
+    void redrawAll();
+    /// The window's picture as the last `render` left it.
+    Bitmap shownPicture();
+    /// The stage as `render` would draw it on a blank window, without changing what it keeps.
+    Bitmap renderWhole();
     /// Frees what was removed during the frame.
     void endFrame();
 

@@ -9,7 +9,7 @@ namespace varnholt {
 /// widget derives from it, takes the Display first in its constructor, and is made with `add`.
 class Group : public Node {
 public:
-    explicit Group(Display& display) : Node(display) {}
+    explicit Group(Display& display) : Node(display) { isGroup = true; }
 
     /// Makes a T(display, arguments...) on top of the others.
     template <class T, class... Arguments>

@@ -5,6 +5,8 @@
 #include "platform/display/transition.h"
 #include "platform/time/scope.h"
 
+#include <cstdint>
+
 namespace varnholt {
 
 class Painter;
@@ -108,7 +110,30 @@ private:
     std::size_t slot = 0;
     /// It has a clip or a mask, so that the many without them are drawn without a look at `rare`.
     bool isCut = false;
+    bool isGroup = false;
     std::unique_ptr<Extras> rare;
+
+    /// What it last drew into the window, by which the renderer tells what has changed there.
+    struct Trace {
+        /// Of its vertices, pictures and drawing states.
+        std::uint64_t print = 0;
+        /// In pixels, cut by its clips.
+        float left = 0;
+        float top = 0;
+        float right = 0;
+        float bottom = 0;
+        /// The window's frame in which it was drawn, and its place among the objects drawn then.
+        std::uint32_t frame = 0;
+        std::uint32_t order = 0;
+        /// Where the renderer holds it among the objects that it has seen drawing, if it does.
+        std::uint32_t slot = unheld;
+        /// The renderer keeps the bounds of each of its triangles.
+        bool hasFootprint = false;
+
+        static constexpr std::uint32_t unheld = ~std::uint32_t{0};
+        Box box() const { return {left, top, right - left, bottom - top}; }
+    };
+    Trace drawn;
 };
 
 }  // namespace varnholt

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cstring>
 #include <ctime>
 
 namespace varnholt {
@@ -44,7 +45,70 @@ const void* bufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
 }
 
+/// Each box costs a pass over the frame's triangles and a draw call for each batch in it.
+constexpr std::size_t mostBoxes = 64;
+
+std::uint64_t mixed(std::uint64_t print, std::uint64_t word) {
+    print = (print ^ word) * 0x9e3779b97f4a7c15;
+    return print ^ (print >> 29);
+}
+
+template <class Value>
+std::uint64_t mixedIn(std::uint64_t print, const Value& value) {
+    static_assert(std::is_trivially_copyable_v<Value> && sizeof(Value) <= 8);
+    std::uint64_t word = 0;
+    std::memcpy(&word, &value, sizeof(Value));
+    return mixed(print, word);
+}
+
+/// Rows counted from the bottom, as OpenGL reads them from the window, turned round.
+Bitmap upright(Bitmap bitmap) {
+    const auto rowBytes = static_cast<std::size_t>(bitmap.width()) * 4;
+    auto* bytes = reinterpret_cast<unsigned char*>(bitmap.data());
+    std::vector<unsigned char> row(rowBytes);
+    for (int top = 0, bottom = bitmap.height() - 1; top < bottom; ++top, --bottom) {
+        unsigned char* upper = bytes + top * rowBytes;
+        unsigned char* lower = bytes + bottom * rowBytes;
+        std::memcpy(row.data(), upper, rowBytes);
+        std::memcpy(upper, lower, rowBytes);
+        std::memcpy(lower, row.data(), rowBytes);
+    }
+    return bitmap;
+}
+
 }  // namespace
+
+/// A framebuffer with colour storage of its own.
+struct Painter::Surface {
+    /// The window has no alpha: the rasteriser blends into such a buffer a step apart, here and
+    /// there, from one with alpha.
+    Surface(int width, int height, bool hasAlpha = true) : width(width), height(height) {
+        glGenRenderbuffers(1, &storage);
+        glBindRenderbuffer(GL_RENDERBUFFER, storage);
+        glRenderbufferStorage(GL_RENDERBUFFER, hasAlpha ? GL_RGBA8 : GL_RGB8, width, height);
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
+    }
+    ~Surface() {
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteRenderbuffers(1, &storage);
+    }
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+
+    Bitmap read() const {
+        Bitmap bitmap(width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.data());
+        return bitmap;
+    }
+
+    int width;
+    int height;
+    GLuint framebuffer = 0;
+    GLuint storage = 0;
+};
 
 Colour colourAt(const Paint& paint, Vec2 uv, double opacity) {
     const double t = std::clamp(paint.direction == Paint::Direction::Down ? uv.y : uv.x, 0.0, 1.0);
@@ -87,6 +151,8 @@ Painter::Painter()
 }
 
 Painter::~Painter() {
+    forget();
+    kept.reset();
     glDeleteBuffers(2, buffers.data());
     glDeleteVertexArrays(1, &vertexArray);
 }
@@ -115,52 +181,149 @@ Painter::Vertex Painter::Stamp::at(Vec2 position, Vec2 uv, Pixel colour) const {
             parameters};
 }
 
-void Painter::paintWindow(const Canvas& canvas, const Action& paint) {
-    paintInto(0, canvas, paint);
+bool Painter::paintWindow(const Canvas& canvas, const Action& paint) {
+    if (!kept || kept->width != canvas.width || kept->height != canvas.height) {
+        kept = std::make_unique<Surface>(canvas.width, canvas.height, false);
+        isKeptWhole = false;
+    }
+    if (!(keptBackground == canvas.background))
+        isKeptWhole = false;
+    begin(kept->framebuffer, canvas, Aim::Window);
+    damage.reset(canvas.width, canvas.height);
+    ++frame;
+    order = 0;
+    highestBefore = 0;
+    isTimeMoving = std::exchange(keptTime, canvas.now) != canvas.now;
+    textures.beginPicture(canvas.now);
+
+    const Millis start = threadTime();
+    const int submitsBefore = submits;
+    isWalking = true;
+    paint();
+    isWalking = false;
+    // What was drawn the last time and not now has gone, or is hidden, or has left the window.
+    for (std::uint32_t slot = 0; slot < held.size(); ++slot) {
+        // A removed object is held too, and is false.
+        if (heldFrame[slot] == frame || held[slot] == Handle<Node>())
+            continue;
+        Node& node = *held[slot];
+        addWhereItWas(node);
+        if (node.drawn.hasFootprint)
+            footprints.erase(&node);
+        node.drawn.hasFootprint = false;
+        node.drawn.slot = Node::Trace::unheld;
+        held[slot] = nullptr;
+        freeSlots.push_back(slot);
+    }
+    if (std::exchange(isReordered, false))
+        addReordered();
+    unchanged.clear();
+    lastStats.ownTime = threadTime() - start;
+
+    const bool isChanged = !damage.isEmpty() || !isKeptWhole;
+    if (damage.isWhole() || !isKeptWhole) {
+        // While nearly all changes, as in a pan, the kept picture would only cost a copy more:
+        // such a frame goes straight into the window, and the next that changes less is kept.
+        constexpr double mostlyChanged = 0.9;
+        const bool isMostlyChanged = damage.isWhole() || damage.share() > mostlyChanged;
+        if (isMostlyChanged && submits == submitsBefore)
+            targetFramebuffer = 0;
+        submit();
+        lastStats.redrawnPixels = static_cast<std::size_t>(canvas.width) * canvas.height;
+    } else if (isChanged) {
+        const std::vector<Box> boxes = damage.rectangles(mostBoxes);
+        submitWithin(boxes);
+        for (const Box& box : boxes)
+            lastStats.redrawnPixels += static_cast<std::size_t>(box.width * box.height);
+    }
+    lastStats.textureBytes = textures.bytes();
+    lastStats.textures = textures.count();
+    isKeptWhole = targetFramebuffer != 0;
+    keptBackground = canvas.background;
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+    if (!isChanged || targetFramebuffer == 0)
+        return isChanged;
+
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, kept->framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, canvas.width, canvas.height, 0, 0, canvas.width, canvas.height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return true;
+}
+
+void Painter::forget() {
+    footprints.clear();
+    for (const Handle<Node>& node : held)
+        if (!(node == Handle<Node>()))
+            node->drawn.slot = Node::Trace::unheld;
+    held.clear();
+    heldFrame.clear();
+    freeSlots.clear();
+}
+
+Bitmap Painter::keptPicture() const {
+    if (!kept)
+        return {target.width, target.height};
+    if (isKeptWhole)
+        return upright(kept->read());
+    Bitmap bitmap(target.width, target.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, target.width, target.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.data());
+    return upright(std::move(bitmap));
+}
+
+Bitmap Painter::paintWindowWhole(const Canvas& canvas, const Action& paint) {
+    const Surface surface(canvas.width, canvas.height, false);
+    begin(surface.framebuffer, canvas, Aim::WholeWindow);
+    // No pictures arrive from the background meanwhile, so that the same ones are at hand.
+    paint();
+    submit();
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+    return upright(surface.read());
 }
 
 Bitmap Painter::paintBitmap(const Canvas& canvas, const Action& paint) {
-    GLuint framebuffer = 0;
-    GLuint storage = 0;
-    glGenRenderbuffers(1, &storage);
-    glBindRenderbuffer(GL_RENDERBUFFER, storage);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, canvas.width, canvas.height);
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
-
-    paintInto(framebuffer, canvas, paint);
-    Bitmap bitmap(canvas.width, canvas.height);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glReadPixels(0, 0, canvas.width, canvas.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.data());
-
-    glDeleteFramebuffers(1, &framebuffer);
-    glDeleteRenderbuffers(1, &storage);
-    return bitmap;
+    const Surface surface(canvas.width, canvas.height);
+    paintInto(surface.framebuffer, canvas, paint);
+    return surface.read();
 }
 
-void Painter::paintInto(unsigned framebuffer, const Canvas& canvas, const Action& paint) {
+void Painter::begin(unsigned framebuffer, const Canvas& canvas, Aim purpose) {
     target = canvas;
     targetFramebuffer = framebuffer;
+    aim = purpose;
+    isCleared = false;
     scissor = {0, 0, static_cast<double>(canvas.width), static_cast<double>(canvas.height)};
     masking = {};
     lastStats = {};
+}
+
+void Painter::paintInto(unsigned framebuffer, const Canvas& canvas, const Action& paint) {
+    begin(framebuffer, canvas, Aim::Bitmap);
     textures.beginPicture(canvas.now);
-
-    const Colour& back = canvas.background;
-    const std::array<GLfloat, 4> clear{
-        static_cast<float>(back.r * back.a), static_cast<float>(back.g * back.a),
-        static_cast<float>(back.b * back.a), static_cast<float>(back.a)};
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glDisable(GL_SCISSOR_TEST);
-    glClearBufferfv(GL_COLOR, 0, clear.data());
-
     const Millis start = threadTime();
     paint();
     lastStats.ownTime = threadTime() - start;
     submit();
     lastStats.textureBytes = textures.bytes();
     lastStats.textures = textures.count();
+}
+
+void Painter::clearWhole() {
+    const Colour& back = target.background;
+    const std::array<GLfloat, 4> clear{
+        static_cast<float>(back.r * back.a), static_cast<float>(back.g * back.a),
+        static_cast<float>(back.b * back.a), static_cast<float>(back.a)};
+    glBindFramebuffer(GL_FRAMEBUFFER, targetFramebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glClearBufferfv(GL_COLOR, 0, clear.data());
+    isCleared = true;
 }
 
 void Painter::drawNode(Node& node, const Transform& parentToPixels, double parentOpacity) {
@@ -171,13 +334,13 @@ void Painter::drawNode(Node& node, const Transform& parentToPixels, double paren
 
 void Painter::drawInPlace(Node& node, const Transform& toPixels, double opacity) {
     if (!node.isCut) {
-        node.draw(*this, toPixels, opacity);
+        drawTraced(node, toPixels, opacity);
         return;
     }
     const Box* clip = node.clip();
     const Mask* mask = node.mask();
     if (!clip && !mask) {
-        node.draw(*this, toPixels, opacity);
+        drawTraced(node, toPixels, opacity);
         return;
     }
     if (mask && !shows(toPixels.around(mask->box)))
@@ -193,9 +356,190 @@ void Painter::drawInPlace(Node& node, const Transform& toPixels, double opacity)
         masking = {textures.alone(*mask->picture).texture, (toPixels * maskToLocal).inverse()};
     }
     if (scissor.width > 0 && scissor.height > 0)
-        node.draw(*this, toPixels, opacity);
+        drawTraced(node, toPixels, opacity);
     scissor = outerScissor;
     masking = outerMasking;
+}
+
+void Painter::drawTraced(Node& node, const Transform& toPixels, double opacity) {
+    if (node.isGroup || aim != Aim::Window) {
+        node.draw(*this, toPixels, opacity);
+        return;
+    }
+    const std::size_t firstVertex = vertices.size();
+    const std::size_t firstIndex = indices.size();
+    const std::size_t firstBatch = batches.size();
+    const int submitsBefore = submits;
+    node.draw(*this, toPixels, opacity);
+
+    bool isTimed = false;
+    Node::Trace now = submits != submitsBefore
+                          // Its first part is drawn already: say that it changed, everywhere.
+                          ? Node::Trace{.print = ~std::uint64_t{0},
+                                        .right = static_cast<float>(target.width),
+                                        .bottom = static_cast<float>(target.height)}
+                          : traceOf(firstVertex, firstIndex, firstBatch, isTimed);
+    now.frame = frame;
+    now.order = order++;
+
+    Node::Trace& last = node.drawn;
+    if (last.frame != frame - 1 || frame == 1) {
+        damage.add(now.box());
+    } else {
+        if (last.print != now.print) {
+            addWhereItWas(node);
+            now.hasFootprint = addWhereItIs(node, now, firstIndex, submits == submitsBefore);
+        } else if (isTimed && isTimeMoving) {
+            // It changes by itself, but only on its own triangles.
+            for (std::size_t i = firstIndex; i + 2 < indices.size(); i += 3)
+                damage.addTriangle(vertexAt(indices[i]), vertexAt(indices[i + 1]),
+                                   vertexAt(indices[i + 2]), scissor);
+        } else {
+            isReordered = isReordered || last.order < highestBefore;
+            unchanged.push_back({last.order, now.box()});
+        }
+        highestBefore = std::max(highestBefore, last.order);
+    }
+    now.slot = last.slot;
+    if (last.print == now.print)
+        now.hasFootprint = last.hasFootprint;
+    last = now;
+    if (last.slot != Node::Trace::unheld) {
+        heldFrame[last.slot] = frame;
+    } else if (now.right > now.left) {
+        if (freeSlots.empty()) {
+            last.slot = static_cast<std::uint32_t>(held.size());
+            held.emplace_back(&node);
+            heldFrame.push_back(frame);
+        } else {
+            last.slot = freeSlots.back();
+            freeSlots.pop_back();
+            held[last.slot] = &node;
+            heldFrame[last.slot] = frame;
+        }
+    }
+}
+
+void Painter::addWhereItWas(const Node& node) {
+    const auto found = node.drawn.hasFootprint ? footprints.find(&node) : footprints.end();
+    if (found == footprints.end()) {
+        damage.add(node.drawn.box());
+        return;
+    }
+    for (const Box& box : found->second)
+        damage.add(box);
+}
+
+bool Painter::addWhereItIs(const Node& node, const Node::Trace& now, std::size_t firstIndex,
+                           bool isWhole) {
+    // Particles spread far apart cost only their own places, now and when they move on.
+    constexpr std::size_t fewTriangles = 2;
+    if (!isWhole || indices.size() - firstIndex <= 3 * fewTriangles) {
+        if (node.drawn.hasFootprint)
+            footprints.erase(&node);
+        damage.add(now.box());
+        return false;
+    }
+    std::vector<Box>& boxes = footprints[&node];
+    boxes.clear();
+    for (std::size_t i = firstIndex; i + 2 < indices.size(); i += 3) {
+        const Vec2 a = vertexAt(indices[i]);
+        const Vec2 b = vertexAt(indices[i + 1]);
+        const Vec2 c = vertexAt(indices[i + 2]);
+        const double left = std::min({a.x, b.x, c.x});
+        const double top = std::min({a.y, b.y, c.y});
+        const Box box = intersect(
+            {left, top, std::max({a.x, b.x, c.x}) - left, std::max({a.y, b.y, c.y}) - top},
+            scissor);
+        if (box.width > 0 && box.height > 0) {
+            boxes.push_back(box);
+            damage.add(box);
+        }
+    }
+    return true;
+}
+
+void Painter::addReordered() {
+    // Of two objects that have changed places, one is out of order going up the frame and the
+    // other going down; whichever way blames less is drawn again.
+    const auto blamed = [](auto from, auto to, auto isOutOfOrder) {
+        std::vector<Box> boxes;
+        double area = 0;
+        std::optional<std::uint32_t> bound;
+        for (auto it = from; it != to; ++it) {
+            if (bound && isOutOfOrder(it->order, *bound)) {
+                boxes.push_back(it->box);
+                area += it->box.width * it->box.height;
+            }
+            bound = bound ? std::max(*bound, it->order, isOutOfOrder) : it->order;
+        }
+        return std::pair(area, boxes);
+    };
+    const auto upwards = blamed(unchanged.begin(), unchanged.end(), std::less<>());
+    const auto downwards = blamed(unchanged.rbegin(), unchanged.rend(), std::greater<>());
+    for (const Box& box : (upwards.first <= downwards.first ? upwards : downwards).second)
+        damage.add(box);
+}
+
+Vec2 Painter::vertexAt(std::uint32_t index) const {
+    return {vertices[index].x, vertices[index].y};
+}
+
+Node::Trace Painter::traceOf(std::size_t firstVertex, std::size_t firstIndex,
+                             std::size_t firstBatch, bool& isTimed) {
+    Node::Trace trace;
+    if (vertices.size() == firstVertex)
+        return trace;
+    static_assert(sizeof(Vertex) % sizeof(std::uint64_t) == 0);
+    std::uint64_t print = 0;
+    float left = vertices[firstVertex].x;
+    float right = left;
+    float top = vertices[firstVertex].y;
+    float bottom = top;
+    // Three lanes, which the processor works out side by side.
+    std::array<std::uint64_t, 3> lanes{1, 2, 3};
+    for (std::size_t i = firstVertex; i < vertices.size(); ++i) {
+        const Vertex& vertex = vertices[i];
+        std::array<std::uint64_t, sizeof(Vertex) / sizeof(std::uint64_t)> words{};
+        static_assert(words.size() % lanes.size() == 0);
+        std::memcpy(words.data(), &vertex, sizeof(Vertex));
+        for (std::size_t word = 0; word < words.size(); word += lanes.size())
+            for (std::size_t lane = 0; lane < lanes.size(); ++lane)
+                lanes[lane] = mixed(lanes[lane], words[word + lane]);
+        left = std::min(left, vertex.x);
+        right = std::max(right, vertex.x);
+        top = std::min(top, vertex.y);
+        bottom = std::max(bottom, vertex.y);
+    }
+    for (const std::uint64_t lane : lanes)
+        print = mixed(print, lane);
+    for (std::size_t i = firstIndex; i < indices.size(); ++i)
+        print = mixed(print, indices[i] - firstVertex);
+    // Its geometry may have gone on in the batch that was open before it.
+    std::size_t batch = firstBatch;
+    if (batch == batches.size() || batches[batch].firstIndex > firstIndex)
+        --batch;
+    for (; batch < batches.size(); ++batch) {
+        const State& state = batches[batch].state;
+        for (const auto value :
+             {state.scissor.x, state.scissor.y, state.scissor.width, state.scissor.height,
+              state.masking.pixelsToMask.a, state.masking.pixelsToMask.b,
+              state.masking.pixelsToMask.c, state.masking.pixelsToMask.d,
+              state.masking.pixelsToMask.tx, state.masking.pixelsToMask.ty})
+            print = mixedIn(print, value);
+        print = mixedIn(print, state.texture);
+        print = mixedIn(print, state.masking.texture);
+        print = mixedIn(print, state.filter);
+        print = mixedIn(print, state.blend);
+        isTimed = isTimed || programs.usesTime(state.filter);
+    }
+    const Box onScreen = intersect({left, top, right - left, bottom - top}, scissor);
+    trace.print = print;
+    trace.left = static_cast<float>(std::floor(onScreen.x));
+    trace.top = static_cast<float>(std::floor(onScreen.y));
+    trace.right = static_cast<float>(std::ceil(onScreen.right()));
+    trace.bottom = static_cast<float>(std::ceil(onScreen.bottom()));
+    return trace;
 }
 
 void Painter::drawQuad(const Quad& corners, const Material& material, const Paint& tint,
@@ -263,6 +607,12 @@ std::uint32_t Painter::beginGeometry(const Residence& home, const Material& mate
 }
 
 void Painter::submit() {
+    ++submits;
+    // Pictures are about to move in the atlas while the window's damage is not yet known.
+    if (aim == Aim::Window && isWalking)
+        damage.addAll();
+    if (!isCleared)
+        clearWhole();
     glBindFramebuffer(GL_FRAMEBUFFER, targetFramebuffer);
     glViewport(0, 0, target.width, target.height);
     glEnable(GL_SCISSOR_TEST);
@@ -286,6 +636,108 @@ void Painter::submit() {
     batches.clear();
 }
 
+void Painter::submitWithin(const std::vector<Box>& boxes) {
+    ++submits;
+    glBindFramebuffer(GL_FRAMEBUFFER, targetFramebuffer);
+    glViewport(0, 0, target.width, target.height);
+    glEnable(GL_SCISSOR_TEST);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
+                 vertices.data(), GL_STREAM_DRAW);
+
+    // Which box holds each square of the window, so that a triangle finds the few that it reaches
+    // without a look at all the others.
+    constexpr int side = 16;
+    const int columns = (target.width + side - 1) / side;
+    const int rows = (target.height + side - 1) / side;
+    std::vector<std::int16_t> owners(static_cast<std::size_t>(columns) * rows, -1);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const Box& box = boxes[i];
+        for (int row = static_cast<int>(box.y) / side; row * side < box.bottom(); ++row)
+            for (int column = static_cast<int>(box.x) / side; column * side < box.right(); ++column)
+                owners[static_cast<std::size_t>(row) * columns + column] =
+                    static_cast<std::int16_t>(i);
+    }
+
+    // For each batch, the triangles of each box that it reaches: drawn batch by batch, which keeps
+    // the order in every pixel since the boxes do not overlap.
+    struct Draw {
+        std::size_t batch;
+        std::size_t box;
+        std::size_t first;
+        std::size_t count;
+    };
+    std::vector<Draw> draws;
+    std::vector<std::uint32_t> chosen;
+    std::vector<std::vector<std::uint32_t>> inBox(boxes.size());
+    std::vector<std::size_t> lastTaken(boxes.size());
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        const std::size_t end = i + 1 < batches.size() ? batches[i + 1].firstIndex : indices.size();
+        const Box& cut = batches[i].state.scissor;
+        for (std::size_t index = batches[i].firstIndex; index < end; index += 3) {
+            const Vertex& a = vertices[indices[index]];
+            const Vertex& b = vertices[indices[index + 1]];
+            const Vertex& c = vertices[indices[index + 2]];
+            const double left = std::max<double>(std::min({a.x, b.x, c.x}), cut.x);
+            const double right = std::min<double>(std::max({a.x, b.x, c.x}), cut.right());
+            const double top = std::max<double>(std::min({a.y, b.y, c.y}), cut.y);
+            const double bottom = std::min<double>(std::max({a.y, b.y, c.y}), cut.bottom());
+            if (!(left < right && top < bottom) || right <= 0 || bottom <= 0 ||
+                left >= target.width || top >= target.height)
+                continue;
+            const int firstColumn = std::max(static_cast<int>(left) / side, 0);
+            const int lastColumn = std::min(static_cast<int>(right) / side, columns - 1);
+            const int lastRow = std::min(static_cast<int>(bottom) / side, rows - 1);
+            for (int row = std::max(static_cast<int>(top) / side, 0); row <= lastRow; ++row) {
+                for (int column = firstColumn; column <= lastColumn; ++column) {
+                    const int owner = owners[static_cast<std::size_t>(row) * columns + column];
+                    if (owner < 0 || lastTaken[owner] == index + 1)
+                        continue;
+                    lastTaken[owner] = index + 1;
+                    inBox[owner].insert(inBox[owner].end(),
+                                        indices.begin() + static_cast<std::ptrdiff_t>(index),
+                                        indices.begin() + static_cast<std::ptrdiff_t>(index + 3));
+                }
+            }
+        }
+        for (std::size_t box = 0; box < boxes.size(); ++box) {
+            if (inBox[box].empty())
+                continue;
+            draws.push_back({i, box, chosen.size(), inBox[box].size()});
+            chosen.insert(chosen.end(), inBox[box].begin(), inBox[box].end());
+            inBox[box].clear();
+        }
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(chosen.size() * sizeof(std::uint32_t)), chosen.data(),
+                 GL_STREAM_DRAW);
+
+    const Colour& back = target.background;
+    const std::array<GLfloat, 4> clear{
+        static_cast<float>(back.r * back.a), static_cast<float>(back.g * back.a),
+        static_cast<float>(back.b * back.a), static_cast<float>(back.a)};
+    for (const Box& box : boxes) {
+        scissorTo(box);
+        glClearBufferfv(GL_COLOR, 0, clear.data());
+    }
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+        const Draw& draw = draws[i];
+        if (i == 0 || draws[i - 1].batch != draw.batch)
+            apply(batches[draw.batch].state);
+        scissorTo(intersect(batches[draw.batch].state.scissor, boxes[draw.box]));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.count), GL_UNSIGNED_INT,
+                       bufferOffset(draw.first * sizeof(std::uint32_t)));
+    }
+    lastStats.drawCalls += static_cast<int>(draws.size());
+    lastStats.triangles += static_cast<int>(chosen.size() / 3);
+}
+
+void Painter::scissorTo(const Box& box) {
+    const bool isWindow = paintsWindow();
+    glScissor(static_cast<GLint>(box.x),
+              static_cast<GLint>(isWindow ? target.height - box.bottom() : box.y),
+              static_cast<GLsizei>(box.width), static_cast<GLsizei>(box.height));
+}
+
 void Painter::apply(const State& state) {
     // The window's rows count from the bottom; a bitmap is read back from the top.
     const bool isWindow = paintsWindow();
@@ -300,10 +752,7 @@ void Painter::apply(const State& state) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D_ARRAY, state.texture);
 
-    const Box& box = state.scissor;
-    glScissor(static_cast<GLint>(box.x),
-              static_cast<GLint>(isWindow ? target.height - box.bottom() : box.y),
-              static_cast<GLsizei>(box.width), static_cast<GLsizei>(box.height));
+    scissorTo(state.scissor);
 
     if (state.blend == Blend::Screen)
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);

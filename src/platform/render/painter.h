@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/display/display.h"
+#include "platform/render/damage.h"
 #include "platform/render/programs.h"
 #include "platform/render/textures.h"
 
 #include <span>
+#include <unordered_map>
 
 namespace varnholt {
 
@@ -44,7 +46,19 @@ public:
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
 
-    void paintWindow(const Canvas& canvas, const Action& paint);
+    /// Draws again only what has changed since the last call, into the picture of the window that
+    /// it keeps, and hands that to the window. Returns whether the window's picture changed.
+    bool paintWindow(const Canvas& canvas, const Action& paint);
+    /// The next `paintWindow` draws all, as after the window was covered.
+    void redrawAll() { isKeptWhole = false; }
+    /// Lets go of the objects that it remembers having drawn.
+    void forget();
+    /// The picture of the window as the last `paintWindow` left it, before it is shown, from the
+    /// top row down.
+    Bitmap keptPicture() const;
+    /// All that `paint` draws, as `paintWindow` would draw it on a blank window, but into a bitmap
+    /// (from the top row down) and without any change to what it remembers.
+    Bitmap paintWindowWhole(const Canvas& canvas, const Action& paint);
     Bitmap paintBitmap(const Canvas& canvas, const Action& paint);
     const RenderStats& stats() const { return lastStats; }
 
@@ -93,7 +107,27 @@ private:
         std::size_t firstIndex;
     };
 
+    /// What a picture is drawn for.
+    enum class Aim { Window, WholeWindow, Bitmap };
+    struct Surface;
+
     void paintInto(unsigned framebuffer, const Canvas& canvas, const Action& paint);
+    void begin(unsigned framebuffer, const Canvas& canvas, Aim aim);
+    /// Draws the object, and notes in the window's damage where it differs from the last frame.
+    void drawTraced(Node& node, const Transform& toPixels, double opacity);
+    Node::Trace traceOf(std::size_t firstVertex, std::size_t firstIndex, std::size_t firstBatch,
+                        bool& isTimed);
+    void addWhereItWas(const Node& node);
+    /// `isWhole` tells whether all its geometry is still at hand. Returns whether it keeps the
+    /// bounds of each triangle.
+    bool addWhereItIs(const Node& node, const Node::Trace& now, std::size_t firstIndex,
+                      bool isWhole);
+    /// Adds the objects that have changed places, but nothing else, since the last frame.
+    void addReordered();
+    Vec2 vertexAt(std::uint32_t index) const;
+    void clearWhole();
+    /// Draws what was gathered, but only within these boxes of pixels, which do not overlap.
+    void submitWithin(const std::vector<Box>& boxes);
     /// What all the vertices of one piece of geometry share.
     struct Stamp {
         Stamp(const Residence& home, const Material& material);
@@ -107,9 +141,10 @@ private:
 
     /// Returns the index of the next vertex.
     std::uint32_t beginGeometry(const Residence& home, const Material& material);
-    bool paintsWindow() const { return targetFramebuffer == 0; }
+    bool paintsWindow() const { return aim != Aim::Bitmap; }
     void submit();
     void apply(const State& state);
+    void scissorTo(const Box& box);
 
     Textures textures;
     Programs programs;
@@ -119,6 +154,40 @@ private:
 
     Canvas target;
     unsigned targetFramebuffer = 0;
+    Aim aim = Aim::Window;
+    bool isCleared = false;
+    bool isWalking = false;
+    int submits = 0;
+
+    /// The window's picture, which only what changes is drawn into.
+    std::unique_ptr<Surface> kept;
+    /// It holds what the window shows; not after a frame that went straight into the window.
+    bool isKeptWhole = false;
+    Colour keptBackground;
+    Damage damage;
+    /// Counts the frames drawn into the window, from 1, and the objects drawn in this one.
+    std::uint32_t frame = 0;
+    std::uint32_t order = 0;
+    /// The highest place in the last frame of the objects so far drawn in this one and in that.
+    std::uint32_t highestBefore = 0;
+    Millis keptTime{-1};
+    bool isTimeMoving = false;
+    /// The objects drawn the same as in the last frame, with their places in it.
+    struct Unchanged {
+        std::uint32_t order;
+        Box box;
+    };
+    std::vector<Unchanged> unchanged;
+    /// Of the objects of many triangles that changed in the last frame: each triangle's bounds.
+    std::unordered_map<const Node*, std::vector<Box>> footprints;
+    bool isReordered = false;
+    /// The objects that drew something into the window, each in its own slot while it goes on
+    /// being drawn, with the last frame in which it was: so that finding those not drawn any more
+    /// need not visit every object.
+    std::vector<Handle<Node>> held;
+    std::vector<std::uint32_t> heldFrame;
+    std::vector<std::uint32_t> freeSlots;
+
     Box scissor;
     Masking masking;
     std::vector<Vertex> vertices;

@@ -88,13 +88,21 @@ Programs::~Programs() {
         glDeleteProgram(program.id);
 }
 
-void Programs::use(const Filter* filter, const Uniforms& uniforms) {
-    const std::pair key(filter, uniforms.pixelsToMask != nullptr);
+const Programs::Program& Programs::find(const Filter* filter, bool isMasked) {
+    const std::pair key(filter, isMasked);
     auto found = programs.find(key);
     if (found == programs.end())
         found = programs.emplace(key, build(key.first, key.second)).first;
+    return found->second;
+}
 
-    const Program& program = found->second;
+bool Programs::usesTime(const Filter* filter) {
+    // The compiler leaves out a uniform that the program does not read.
+    return filter && find(filter, false).time >= 0;
+}
+
+void Programs::use(const Filter* filter, const Uniforms& uniforms) {
+    const Program& program = find(filter, uniforms.pixelsToMask != nullptr);
     glUseProgram(program.id);
     setTransform(program.pixelsToClip, uniforms.pixelsToClip);
     if (uniforms.pixelsToMask)

@@ -25,6 +25,8 @@ public:
     /// The picture is read from texture unit 0, the mask from unit 1. Throws when the filter does
     /// not compile.
     void use(const Filter* filter, const Uniforms& uniforms);
+    /// Whether what the filter draws changes with the time alone.
+    bool usesTime(const Filter* filter);
 
 private:
     struct Program {
@@ -33,6 +35,7 @@ private:
     };
 
     static Program build(const Filter* filter, bool isMasked);
+    const Program& find(const Filter* filter, bool isMasked);
 
     std::map<std::pair<const Filter*, bool>, Program> programs;
 };

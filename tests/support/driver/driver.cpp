@@ -142,6 +142,8 @@ void Driver::step(const Action& feedInput) {
     running->isServerSlow =
         !http.waitForTransfers(running->isServerSlow ? frameTime : firstNetworkWait);
     platform().step(feedInput);
+    if (afterEachFrame)
+        afterEachFrame();
 }
 
 void Driver::wait(Millis span) {

@@ -70,6 +70,8 @@ public:
     Json tileState(int x, int y, bool asSaved);
 
     RunOptions options;
+    /// Runs after each frame that the driver plays, as long as it is set.
+    Action afterEachFrame;
     /// What `remember` has kept; "$name" in a line stands for it.
     std::map<std::string, std::string> memory;
     /// Where `stop` puts its pictures; it takes none while this is empty.

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/maths.h"
+
+#include <vector>
+
+namespace varnholt {
+
+/// The parts of the window that must be drawn again, gathered on a grid of cells, so that many
+/// small changes close together cost one rectangle.
+class Damage {
+public:
+    /// Forgets all, for a window of this many pixels.
+    void reset(int width, int height);
+    /// A box of pixels, with y growing downwards.
+    void add(const Box& box);
+    /// Only the cells that the triangle reaches within `clip`: a thin one across the window, as
+    /// the edge of the sea, takes a strip and not its whole bounds.
+    void addTriangle(Vec2 a, Vec2 b, Vec2 c, const Box& clip);
+    void addAll() { isAll = true; }
+
+    /// Of the window's cells: 1 when whole.
+    double share() const;
+    bool isEmpty() const { return !isAll && !isAny; }
+    bool isWhole() const { return isAll; }
+    /// Rectangles on whole pixels, apart from each other, that hold all that was added; no more
+    /// than `most`, which must be above 0.
+    std::vector<Box> rectangles(std::size_t most) const;
+
+private:
+    /// Pixels to a side: about a walker at the usual zoom.
+    static constexpr int cellSide = 16;
+
+    std::vector<Box> inBands(int rowsInBand) const;
+    void mark(int row, double left, double right);
+
+    int width = 0;
+    int height = 0;
+    int columns = 0;
+    int rows = 0;
+    std::vector<unsigned char> cells;
+    std::size_t marked = 0;
+    bool isAll = false;
+    bool isAny = false;
+};
+
+}  // namespace varnholt

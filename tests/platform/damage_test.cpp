@@ -1,0 +1,149 @@
+#include "platform/display/emitter.h"
+#include "support/stage.h"
+
+#include <gmock/gmock.h>
+
+namespace varnholt {
+namespace {
+
+constexpr std::size_t windowPixels = 960 * 540;
+
+PicturePtr plain(Colour colour, Vec2 size = {60, 60}) {
+    return Picture::of(
+        Bitmap(static_cast<int>(size.x), static_cast<int>(size.y), Pixel::of(colour)));
+}
+
+/// Counts the pixels that differ by more than a step in a channel.
+std::size_t differences(const Bitmap& first, const Bitmap& second) {
+    std::size_t count = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        for (int x = 0; x < first.width(); ++x) {
+            const Pixel a = first.at(x, y);
+            const Pixel b = second.at(x, y);
+            const auto far = [](int one, int other) { return std::abs(one - other) > 1; };
+            count += far(a.r, b.r) || far(a.g, b.g) || far(a.b, b.b) || far(a.a, b.a) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+/// A still scene of every kind of object, some of them overlapping.
+struct Scene {
+    Scene() {
+        stage.display.background = {0.1, 0.2, 0.3};
+        world->addRect({480, 270}, {960, 540}, Colour::bytes(90, 120, 60));
+        low = world->addImage(plain({0.8, 0.2, 0.2}), {300, 200});
+        high = world->addImage(plain({0.2, 0.2, 0.8, 0.7}), {320, 220});
+        layer = world->addGroup({600, 150});
+        sprite = layer->addSprite(
+            std::make_shared<Sheet>(std::vector{plain({1, 1, 0}, {30, 40}), plain({0, 1, 1})}),
+            Sequence{{1, 2}});
+        label = layer->addText("a label", {0, 80}, {.size = 20});
+        pulsing = world->addImage(plain({0.5, 0.5, 0.5}), {150, 420});
+        pulsing->isVisible = false;
+        static constexpr Filter pulse{"test.pulse", "return texel() * (0.5 + 0.5 * sin(time));"};
+        pulsing->effect = {&pulse};
+        EffectFile sparks;
+        sparks.picture = plain({1, 1, 1}, {8, 8});
+        sparks.speed = 40;
+        sparks.angleVariance = 180;
+        emitter = world->add<Emitter>(sparks);
+        emitter->setPosition({800, 400});
+        emitter->pause();
+        stage.wait(100ms);
+        // The first frame, all new, goes straight into the window, and the second is kept.
+        stage.display.render();
+        stage.display.render();
+    }
+
+    /// Plays a frame and draws it; fails unless it looks as if drawn whole. Gives the share of the
+    /// window that was drawn again.
+    double nextFrame(const std::string& what) {
+        stage.platform.step();
+        const bool isChanged = stage.display.render();
+        const std::size_t redrawn = stage.display.renderStats().redrawnPixels;
+        EXPECT_EQ(isChanged, redrawn > 0) << what;
+        EXPECT_EQ(differences(stage.display.shownPicture(), stage.display.renderWhole()), 0)
+            << what;
+        return static_cast<double>(redrawn) / windowPixels;
+    }
+
+    test::Stage stage;
+    Handle<Group> world = stage.root.addGroup();
+    Handle<Image> low, high, pulsing;
+    Handle<Group> layer;
+    Handle<Sprite> sprite;
+    Handle<Text> label;
+    Handle<Emitter> emitter;
+};
+
+TEST(Damage, EachKindOfChangeIsDrawnAgainWhereItWasAndWhereItIs) {
+    struct Case {
+        std::string what;
+        std::function<void(Scene&)> change;
+        bool goesOn = false;
+    };
+    const std::vector<Case> cases{
+        {"a move", [](Scene& s) { s.low->x += 13; }},
+        {"the alpha", [](Scene& s) { s.high->alpha = 0.4; }},
+        {"a tint",
+         [](Scene& s) {
+             s.low->fill = Colour{0.5, 1, 0.5};
+         }},
+        {"an effect", [](Scene& s) { s.low->effect = effects::brightness(0.3); }},
+        {"hidden", [](Scene& s) { s.high->isVisible = false; }},
+        {"shown", [](Scene& s) { s.high->isVisible = true; }},
+        {"put beneath", [](Scene& s) { s.high->toBack(); }},
+        {"brought up", [](Scene& s) { s.high->toFront(); }},
+        {"put beneath what it covers", [](Scene& s) { s.world->insert(1, s.high); }},
+        {"by depth",
+         [](Scene& s) {
+             s.low->z = 2;
+             s.world->sortByDepth();
+         }},
+        {"a sprite's frame", [](Scene& s) { s.sprite->setFrame(2); }},
+        {"a text", [](Scene& s) { s.label->setText("another label"); }},
+        {"a parent's turn", [](Scene& s) { s.layer->rotation = 10; }},
+        {"a parent's alpha", [](Scene& s) { s.layer->alpha = 0.5; }},
+        {"a clip",
+         [](Scene& s) {
+             s.layer->setClip(Box{-20, -20, 40, 60});
+         }},
+        {"an object added",
+         [](Scene& s) {
+             s.layer->addRect({30, 30}, {20, 20});
+         }},
+        {"an object removed", [](Scene& s) { s.low.remove(); }},
+        {"particles", [](Scene& s) { s.emitter->start(); }, true},
+        {"their end", [](Scene& s) { s.emitter.remove(); }},
+        {"a picture that changes with the time", [](Scene& s) { s.pulsing->isVisible = true; },
+         true},
+        {"its end", [](Scene& s) { s.pulsing->isVisible = false; }},
+    };
+    Scene scene;
+    for (const auto& [what, change, goesOn] : cases) {
+        change(scene);
+        const double share = scene.nextFrame(what);
+        EXPECT_GT(share, 0) << what;
+        EXPECT_LT(share, 0.3) << what;
+        // What has changed is drawn once, unless it goes on changing by itself.
+        EXPECT_EQ(scene.nextFrame(what + ", a frame later") > 0, goesOn) << what;
+    }
+}
+
+TEST(Damage, AStillWindowIsNotDrawnAndAPanDrawsItWhole) {
+    Scene scene;
+    EXPECT_EQ(scene.nextFrame("still"), 0);
+    EXPECT_FALSE(scene.stage.display.render());
+
+    scene.world->x += 3;
+    EXPECT_EQ(scene.nextFrame("a pan"), 1);
+    scene.stage.display.background = {0, 0, 0};
+    EXPECT_EQ(scene.nextFrame("another background"), 1);
+    scene.stage.display.redrawAll();
+    EXPECT_EQ(scene.nextFrame("the window uncovered"), 1);
+    EXPECT_EQ(scene.nextFrame("still again"), 0);
+}
+
+}  // namespace
+}  // namespace varnholt
