@@ -142,7 +142,8 @@ TEST_F(FirstHour, TheProfilerCountsWhatTheGameDrawsAndNotItself) {
     const auto shown = [this](double rowY) {
         return std::stoi(textNear(driver.display().stage(), {90, 270 + rowY}));
     };
-    // Each frame is drawn twice, the game alone first; the profiler samples the second.
+    // Each frame is drawn twice, the game alone first; the profiler samples the second. Both are
+    // drawn whole: drawn as they change, they would count little more than the meter's own area.
     Group& meter = *level().layers.meterDisplayGroup;
     std::vector<RenderStats> game;
     int last = shown(40);
@@ -162,9 +163,11 @@ TEST_F(FirstHour, TheProfilerCountsWhatTheGameDrawsAndNotItself) {
             return;
         }
         meter.isVisible = false;
+        driver.display().redrawAll();
         driver.display().render();
         game.push_back(driver.display().renderStats());
         meter.isVisible = true;
+        driver.display().redrawAll();
         driver.display().render();
     }
     ADD_FAILURE() << "the profiler showed no new figures";
