@@ -54,9 +54,12 @@ std::string upload(const Request& request, Connection& database) {
          request.number("eco"), request.number("rating"), rankingOf(request), request.text(google),
          request.text(apple), city});
 
+    // Updated in place rather than replaced: a REPLACE deletes the old row first, which makes
+    // SQLite copy every page of the old save aside in case the statement fails halfway.
     if (hasSave(request))
         database.query(
-            "REPLACE INTO saves VALUES (?, ?, ?)",
+            "INSERT INTO saves VALUES (?, ?, ?) ON CONFLICT (deviceid) DO UPDATE SET "
+            "record = excluded.record, map = excluded.map",
             {city, request.text("data", maxRecordBytes), request.text("map", maxUploadBytes)});
     return acknowledged;
 }

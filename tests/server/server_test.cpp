@@ -106,6 +106,8 @@ TEST_F(ServerTest, GivesBackAWholeCityAfterARestart) {
     ann.gameStats.ranking = {1, 2, 3, 4, 5, 6};
     const std::string map =
         Json(200, Json(200, "47,1,c107,1,10,1700000000,4,,,15,1700000000,8")).dump();
+    // The second save takes the place of the first.
+    ann.upload();
     ann.upload(map);
     EXPECT_EQ(ann.gameStats.hasInternetSave, true);
     ann.gameStats.residential = 0;
