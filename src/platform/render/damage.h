@@ -23,6 +23,9 @@ public:
     double share() const;
     bool isEmpty() const { return !isAll && !isAny; }
     bool isWhole() const { return isAll; }
+    /// Nothing more that is added can change what is drawn again: it is whole or every cell is
+    /// marked.
+    bool isCovered() const { return isAll || marked == cells.size(); }
     /// Rectangles on whole pixels, apart from each other, that hold all that was added; no more
     /// than `most`, which must be above 0.
     std::vector<Box> rectangles(std::size_t most) const;

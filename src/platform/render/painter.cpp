@@ -230,6 +230,11 @@ bool Painter::paintWindow(const Canvas& canvas, const Action& paint) {
             targetFramebuffer = 0;
         submit();
         lastStats.redrawnPixels = static_cast<std::size_t>(canvas.width) * canvas.height;
+    } else if (damage.isCovered()) {
+        // Every cell changed, as in a pan: the same picture as within one box the size of the
+        // window, without sorting the triangles into it. It still goes into the kept picture.
+        submit();
+        lastStats.redrawnPixels = static_cast<std::size_t>(canvas.width) * canvas.height;
     } else if (isChanged) {
         const std::vector<Box> boxes = damage.rectangles(mostBoxes);
         submitWithin(boxes);
@@ -373,18 +378,27 @@ void Painter::drawTraced(Node& node, const Transform& toPixels, double opacity) 
     node.draw(*this, toPixels, opacity);
 
     bool isTimed = false;
+    // Once every cell is to be drawn again, as in a pan, the objects still to come can add
+    // nothing to this frame's damage: they keep only their bounds, and a print that the next
+    // frame takes as changed.
+    const bool isCovered = damage.isCovered();
     Node::Trace now = submits != submitsBefore
                           // Its first part is drawn already: say that it changed, everywhere.
-                          ? Node::Trace{.print = ~std::uint64_t{0},
+                          ? Node::Trace{.print = changedPrint,
                                         .right = static_cast<float>(target.width),
                                         .bottom = static_cast<float>(target.height)}
-                          : traceOf(firstVertex, firstIndex, firstBatch, isTimed);
+                          : traceOf(firstVertex, firstIndex, firstBatch, !isCovered, isTimed);
     now.frame = frame;
     now.order = order++;
 
     Node::Trace& last = node.drawn;
     if (last.frame != frame - 1 || frame == 1) {
         damage.add(now.box());
+    } else if (isCovered) {
+        // Its triangles' places would only narrow a damage that is whole already.
+        if (last.hasFootprint)
+            footprints.erase(&node);
+        last.hasFootprint = false;
     } else {
         if (last.print != now.print) {
             addWhereItWas(node);
@@ -434,7 +448,7 @@ bool Painter::addWhereItIs(const Node& node, const Node::Trace& now, std::size_t
                            bool isWhole) {
     // Particles spread far apart cost only their own places, now and when they move on.
     constexpr std::size_t fewTriangles = 2;
-    if (!isWhole || indices.size() - firstIndex <= 3 * fewTriangles) {
+    if (!isWhole || indices.size() - firstIndex <= 3 * fewTriangles || damage.isCovered()) {
         if (node.drawn.hasFootprint)
             footprints.erase(&node);
         damage.add(now.box());
@@ -454,6 +468,12 @@ bool Painter::addWhereItIs(const Node& node, const Node::Trace& now, std::size_t
         if (box.width > 0 && box.height > 0) {
             boxes.push_back(box);
             damage.add(box);
+        }
+        // The rest would only narrow a damage that is whole already; the next frame takes its
+        // bounds instead.
+        if (damage.isCovered()) {
+            footprints.erase(&node);
+            return false;
         }
     }
     return true;
@@ -486,10 +506,9 @@ Vec2 Painter::vertexAt(std::uint32_t index) const {
 }
 
 Node::Trace Painter::traceOf(std::size_t firstVertex, std::size_t firstIndex,
-                             std::size_t firstBatch, bool& isTimed) {
-    Node::Trace trace;
+                             std::size_t firstBatch, bool isPrinted, bool& isTimed) {
     if (vertices.size() == firstVertex)
-        return trace;
+        return {};
     static_assert(sizeof(Vertex) % sizeof(std::uint64_t) == 0);
     std::uint64_t print = 0;
     float left = vertices[firstVertex].x;
@@ -498,6 +517,15 @@ Node::Trace Painter::traceOf(std::size_t firstVertex, std::size_t firstIndex,
     float bottom = top;
     // Three lanes, which the processor works out side by side.
     std::array<std::uint64_t, 3> lanes{1, 2, 3};
+    if (!isPrinted) {
+        for (std::size_t i = firstVertex; i < vertices.size(); ++i) {
+            left = std::min(left, vertices[i].x);
+            right = std::max(right, vertices[i].x);
+            top = std::min(top, vertices[i].y);
+            bottom = std::max(bottom, vertices[i].y);
+        }
+        return onScreen(changedPrint, left, top, right, bottom);
+    }
     for (std::size_t i = firstVertex; i < vertices.size(); ++i) {
         const Vertex& vertex = vertices[i];
         std::array<std::uint64_t, sizeof(Vertex) / sizeof(std::uint64_t)> words{};
@@ -533,13 +561,17 @@ Node::Trace Painter::traceOf(std::size_t firstVertex, std::size_t firstIndex,
         print = mixedIn(print, state.blend);
         isTimed = isTimed || programs.usesTime(state.filter);
     }
-    const Box onScreen = intersect({left, top, right - left, bottom - top}, scissor);
-    trace.print = print;
-    trace.left = static_cast<float>(std::floor(onScreen.x));
-    trace.top = static_cast<float>(std::floor(onScreen.y));
-    trace.right = static_cast<float>(std::ceil(onScreen.right()));
-    trace.bottom = static_cast<float>(std::ceil(onScreen.bottom()));
-    return trace;
+    return onScreen(print, left, top, right, bottom);
+}
+
+Node::Trace Painter::onScreen(std::uint64_t print, float left, float top, float right,
+                              float bottom) const {
+    const Box box = intersect({left, top, right - left, bottom - top}, scissor);
+    return {.print = print,
+            .left = static_cast<float>(std::floor(box.x)),
+            .top = static_cast<float>(std::floor(box.y)),
+            .right = static_cast<float>(std::ceil(box.right())),
+            .bottom = static_cast<float>(std::ceil(box.bottom()))};
 }
 
 void Painter::drawQuad(const Quad& corners, const Material& material, const Paint& tint,

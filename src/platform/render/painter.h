@@ -115,8 +115,13 @@ private:
     void begin(unsigned framebuffer, const Canvas& canvas, Aim aim);
     /// Draws the object, and notes in the window's damage where it differs from the last frame.
     void drawTraced(Node& node, const Transform& toPixels, double opacity);
+    /// Without `isPrinted` it takes only the bounds, and a print that differs from any other.
     Node::Trace traceOf(std::size_t firstVertex, std::size_t firstIndex, std::size_t firstBatch,
-                        bool& isTimed);
+                        bool isPrinted, bool& isTimed);
+    Node::Trace onScreen(std::uint64_t print, float left, float top, float right,
+                         float bottom) const;
+    /// Taken as changed by the next frame, whatever it draws.
+    static constexpr std::uint64_t changedPrint = ~std::uint64_t{0};
     void addWhereItWas(const Node& node);
     /// `isWhole` tells whether all its geometry is still at hand. Returns whether it keeps the
     /// bounds of each triangle.
