@@ -35,8 +35,8 @@ TEST(Damage, AMinuteOfPlayLooksAsIfEachFrameWereDrawnWhole) {
     const TempFolder home;
     Driver driver(headlessOptions(home.path()));
     driver.run("start town");
-    // The ripples lie under all the land, and change at every frame: they would leave nothing to
-    // tell apart.
+    // The water is left out: where its moving filter is drawn within a damaged box, a channel at
+    // the sea's edge can come out two steps from the whole frame's (37 frames of this minute).
     driver.level().cityView.layers.waterNormalMap->isVisible = false;
     driver.level().ambientLife.startRain();
     Scope scope(driver.platform().services.scheduler);
