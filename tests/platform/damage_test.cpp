@@ -52,8 +52,7 @@ struct Scene {
         emitter->setPosition({800, 400});
         emitter->pause();
         stage.wait(100ms);
-        // The first frame, all new, goes straight into the window, and the second is kept.
-        stage.display.render();
+        // The first frame, all new, is drawn whole.
         stage.display.render();
     }
 

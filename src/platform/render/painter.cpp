@@ -209,7 +209,6 @@ bool Painter::paintWindow(const Canvas& canvas, const Action& paint) {
     blank = &textures.fitting(*white, 1);
 
     const Millis start = threadTime();
-    const int submitsBefore = submits;
     isWalking = true;
     paint();
     isWalking = false;
@@ -234,12 +233,9 @@ bool Painter::paintWindow(const Canvas& canvas, const Action& paint) {
 
     const bool isChanged = !damage.isEmpty() || !isKeptWhole;
     if (damage.isWhole() || !isKeptWhole) {
-        // While nearly all changes, as in a pan, the kept picture would only cost a copy more:
-        // such a frame goes straight into the window, and the next that changes less is kept.
-        constexpr double mostlyChanged = 0.9;
-        const bool isMostlyChanged = damage.isWhole() || damage.share() > mostlyChanged;
-        if (isMostlyChanged && submits == submitsBefore)
-            targetFramebuffer = 0;
+        // Into the kept picture too, and not straight into the window, whose own buffer the
+        // rasteriser blends into two steps apart here and there: the frames after it, drawn
+        // into the kept one, would show that as a change.
         submit();
         lastStats.redrawnPixels = static_cast<std::size_t>(canvas.width) * canvas.height;
     } else if (damage.isCovered()) {

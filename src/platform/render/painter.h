@@ -175,7 +175,7 @@ private:
 
     /// The window's picture, which only what changes is drawn into.
     std::unique_ptr<Surface> kept;
-    /// It holds what the window shows; not after a frame that went straight into the window.
+    /// It holds what the window shows; not before the first frame of its size and background.
     bool isKeptWhole = false;
     Colour keptBackground;
     Damage damage;
