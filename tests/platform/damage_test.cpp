@@ -52,7 +52,9 @@ struct Scene {
         emitter->setPosition({800, 400});
         emitter->pause();
         stage.wait(100ms);
-        // The first frame, all new, is drawn whole.
+        // The first frame, all new, is drawn whole, and the second brings what it asked to have
+        // decoded.
+        stage.display.render();
         stage.display.render();
     }
 

@@ -786,7 +786,8 @@ void Painter::submitWithin(const std::vector<Box>& boxes) {
     if (isStencilled)
         glDisable(GL_STENCIL_TEST);
     lastStats.drawCalls += static_cast<int>(draws.size());
-    lastStats.triangles += static_cast<int>(chosen.size() / 3);
+    // The marks are not what the frame shows.
+    lastStats.triangles += static_cast<int>(firstMarkIndex / 3);
 }
 
 bool Painter::hasStencil() {
