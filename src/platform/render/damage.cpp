@@ -44,7 +44,8 @@ void Damage::addTriangle(Vec2 a, Vec2 b, Vec2 c, const Box& clip) {
         intersect(clip, {0, 0, static_cast<double>(width), static_cast<double>(height)});
     const double top = std::max(std::min({a.y, b.y, c.y}), window.y);
     const double bottom = std::min(std::max({a.y, b.y, c.y}), window.bottom());
-    if (!(top < bottom) || window.width <= 0)
+    if (!(top < bottom) || window.width <= 0 || std::max({a.x, b.x, c.x}) <= window.x ||
+        std::min({a.x, b.x, c.x}) >= window.right())
         return;
     const std::array<Vec2, 3> corners{a, b, c};
     const int firstRow = static_cast<int>(top / cellSide);

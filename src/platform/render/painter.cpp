@@ -636,8 +636,19 @@ void Painter::drawMesh(std::span<const MeshPoint> points, std::span<const int> t
     const Stamp stamp(home, material);
     for (const MeshPoint& point : points)
         vertices.push_back(stamp.at(point.position, point.uv, Pixel::of(point.colour)));
-    for (const int corner : triangles)
-        indices.push_back(first + corner);
+    // A mesh as wide as the sea has most of its triangles out of sight, which would cost the
+    // rasteriser and the damage each frame all the same.
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const Vec2 a = points[triangles[i]].position;
+        const Vec2 b = points[triangles[i + 1]].position;
+        const Vec2 c = points[triangles[i + 2]].position;
+        const double left = std::min({a.x, b.x, c.x});
+        const double top = std::min({a.y, b.y, c.y});
+        if (!shows({left, top, std::max({a.x, b.x, c.x}) - left, std::max({a.y, b.y, c.y}) - top}))
+            continue;
+        for (std::size_t corner = i; corner < i + 3; ++corner)
+            indices.push_back(first + triangles[corner]);
+    }
 }
 
 std::uint32_t Painter::beginGeometry(const Residence& home, const Material& material) {
