@@ -41,7 +41,8 @@ struct Scene {
         label = layer->addText("a label", {0, 80}, {.size = 20});
         pulsing = world->addImage(plain({0.5, 0.5, 0.5}), {150, 420});
         pulsing->isVisible = false;
-        static constexpr Filter pulse{"test.pulse", "return texel() * (0.5 + 0.5 * sin(time));"};
+        static constexpr Filter pulse{"test.pulse",
+                                      "return texel() * (0.5 + 0.5 * sin(20.0 * time));"};
         pulsing->effect = {&pulse};
         EffectFile sparks;
         sparks.picture = plain({1, 1, 1}, {8, 8});
@@ -51,7 +52,8 @@ struct Scene {
         emitter->setPosition({800, 400});
         emitter->pause();
         stage.wait(100ms);
-        // The first frame, all new, goes straight into the window, and the second is kept.
+        // The first frame, all new, is drawn whole, and the second brings what it asked to have
+        // decoded.
         stage.display.render();
         stage.display.render();
     }

@@ -35,9 +35,6 @@ TEST(Damage, AMinuteOfPlayLooksAsIfEachFrameWereDrawnWhole) {
     const TempFolder home;
     Driver driver(headlessOptions(home.path()));
     driver.run("start town");
-    // The water is left out: where its moving filter is drawn within a damaged box, a channel at
-    // the sea's edge can come out two steps from the whole frame's (37 frames of this minute).
-    driver.level().cityView.layers.waterNormalMap->isVisible = false;
     driver.level().ambientLife.startRain();
     Scope scope(driver.platform().services.scheduler);
     scope.after(15s, [&driver] { driver.level().ambientLife.stopRain(); });

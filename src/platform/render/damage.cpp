@@ -13,6 +13,8 @@ void Damage::reset(int pixelWidth, int pixelHeight) {
     columns = (width + cellSide - 1) / cellSide;
     rows = (height + cellSide - 1) / cellSide;
     cells.assign(static_cast<std::size_t>(columns) * rows, 0);
+    boxes.clear();
+    triangles.clear();
     marked = 0;
     isAll = false;
     isAny = false;
@@ -28,6 +30,11 @@ void Damage::add(const Box& box) {
     };
     for (int at = row(box.y), last = row(box.bottom()); at <= last; ++at)
         mark(at, box.x, box.right());
+    // Every pixel that the box reaches into, however little.
+    const double left = std::max(std::floor(box.x), 0.0);
+    const double top = std::max(std::floor(box.y), 0.0);
+    boxes.push_back({left, top, std::min(std::ceil(box.right()), 1.0 * width) - left,
+                     std::min(std::ceil(box.bottom()), 1.0 * height) - top});
 }
 
 void Damage::addTriangle(Vec2 a, Vec2 b, Vec2 c, const Box& clip) {
@@ -37,7 +44,8 @@ void Damage::addTriangle(Vec2 a, Vec2 b, Vec2 c, const Box& clip) {
         intersect(clip, {0, 0, static_cast<double>(width), static_cast<double>(height)});
     const double top = std::max(std::min({a.y, b.y, c.y}), window.y);
     const double bottom = std::min(std::max({a.y, b.y, c.y}), window.bottom());
-    if (!(top < bottom) || window.width <= 0)
+    if (!(top < bottom) || window.width <= 0 || std::max({a.x, b.x, c.x}) <= window.x ||
+        std::min({a.x, b.x, c.x}) >= window.right())
         return;
     const std::array<Vec2, 3> corners{a, b, c};
     const int firstRow = static_cast<int>(top / cellSide);
@@ -64,6 +72,16 @@ void Damage::addTriangle(Vec2 a, Vec2 b, Vec2 c, const Box& clip) {
         }
         mark(row, std::max(left, window.x), std::min(right, window.right()));
     }
+    // The triangle stands for the pixels that it covers, which the rasteriser finds the same way
+    // whenever it is given the same corners; cut by a clip, its bounds do instead.
+    if (window.width == width && window.height == height && window.x == 0 && window.y == 0) {
+        triangles.push_back({a, b, c});
+        return;
+    }
+    const double left = std::max(std::floor(std::min({a.x, b.x, c.x})), window.x);
+    const double right = std::min(std::ceil(std::max({a.x, b.x, c.x})), window.right());
+    if (left < right)
+        boxes.push_back({left, std::floor(top), right - left, std::ceil(bottom) - std::floor(top)});
 }
 
 void Damage::mark(int row, double left, double right) {

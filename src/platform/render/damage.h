@@ -2,6 +2,7 @@
 
 #include "platform/maths.h"
 
+#include <array>
 #include <vector>
 
 namespace varnholt {
@@ -30,6 +31,19 @@ public:
     /// than `most`, which must be above 0.
     std::vector<Box> rectangles(std::size_t most) const;
 
+    /// The cells' side in pixels, and whether the cell at this column and row was reached.
+    static int cellPixels() { return cellSide; }
+    bool isMarked(int column, int row) const {
+        return isAll || cells[static_cast<std::size_t>(row) * columns + column] != 0;
+    }
+
+    using Triangle = std::array<Vec2, 3>;
+    /// What was added, as it was added: boxes on whole pixels and triangles, all within the
+    /// window. Together they hold every pixel that may have changed, and far fewer than the cells
+    /// (a walker takes a few of its own pixels, but a cell of 16).
+    const std::vector<Box>& exactBoxes() const { return boxes; }
+    const std::vector<Triangle>& exactTriangles() const { return triangles; }
+
 private:
     /// Pixels to a side: about a walker at the usual zoom.
     static constexpr int cellSide = 16;
@@ -42,6 +56,8 @@ private:
     int columns = 0;
     int rows = 0;
     std::vector<unsigned char> cells;
+    std::vector<Box> boxes;
+    std::vector<Triangle> triangles;
     std::size_t marked = 0;
     bool isAll = false;
     bool isAny = false;

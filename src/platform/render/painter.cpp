@@ -82,17 +82,27 @@ Bitmap upright(Bitmap bitmap) {
 struct Painter::Surface {
     /// The window has no alpha: the rasteriser blends into such a buffer a step apart, here and
     /// there, from one with alpha.
-    Surface(int width, int height, bool hasAlpha = true) : width(width), height(height) {
+    Surface(int width, int height, bool hasAlpha = true, bool hasStencil = false)
+        : width(width), height(height) {
         glGenRenderbuffers(1, &storage);
         glBindRenderbuffer(GL_RENDERBUFFER, storage);
         glRenderbufferStorage(GL_RENDERBUFFER, hasAlpha ? GL_RGBA8 : GL_RGB8, width, height);
         glGenFramebuffers(1, &framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
+        if (hasStencil) {
+            glGenRenderbuffers(1, &stencil);
+            glBindRenderbuffer(GL_RENDERBUFFER, stencil);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                      stencil);
+        }
     }
     ~Surface() {
         glDeleteFramebuffers(1, &framebuffer);
         glDeleteRenderbuffers(1, &storage);
+        if (stencil)
+            glDeleteRenderbuffers(1, &stencil);
     }
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
@@ -108,6 +118,7 @@ struct Painter::Surface {
     int height;
     GLuint framebuffer = 0;
     GLuint storage = 0;
+    GLuint stencil = 0;
 };
 
 Colour colourAt(const Paint& paint, Vec2 uv, double opacity) {
@@ -183,7 +194,7 @@ Painter::Vertex Painter::Stamp::at(Vec2 position, Vec2 uv, Pixel colour) const {
 
 bool Painter::paintWindow(const Canvas& canvas, const Action& paint) {
     if (!kept || kept->width != canvas.width || kept->height != canvas.height) {
-        kept = std::make_unique<Surface>(canvas.width, canvas.height, false);
+        kept = std::make_unique<Surface>(canvas.width, canvas.height, false, true);
         isKeptWhole = false;
     }
     if (!(keptBackground == canvas.background))
@@ -195,9 +206,9 @@ bool Painter::paintWindow(const Canvas& canvas, const Action& paint) {
     highestBefore = 0;
     isTimeMoving = std::exchange(keptTime, canvas.now) != canvas.now;
     textures.beginPicture(canvas.now);
+    blank = &textures.fitting(*white, 1);
 
     const Millis start = threadTime();
-    const int submitsBefore = submits;
     isWalking = true;
     paint();
     isWalking = false;
@@ -222,12 +233,9 @@ bool Painter::paintWindow(const Canvas& canvas, const Action& paint) {
 
     const bool isChanged = !damage.isEmpty() || !isKeptWhole;
     if (damage.isWhole() || !isKeptWhole) {
-        // While nearly all changes, as in a pan, the kept picture would only cost a copy more:
-        // such a frame goes straight into the window, and the next that changes less is kept.
-        constexpr double mostlyChanged = 0.9;
-        const bool isMostlyChanged = damage.isWhole() || damage.share() > mostlyChanged;
-        if (isMostlyChanged && submits == submitsBefore)
-            targetFramebuffer = 0;
+        // Into the kept picture too, and not straight into the window, whose own buffer the
+        // rasteriser blends into two steps apart here and there: the frames after it, drawn
+        // into the kept one, would show that as a change.
         submit();
         lastStats.redrawnPixels = static_cast<std::size_t>(canvas.width) * canvas.height;
     } else if (damage.isCovered()) {
@@ -320,11 +328,14 @@ void Painter::paintInto(unsigned framebuffer, const Canvas& canvas, const Action
     lastStats.textures = textures.count();
 }
 
+std::array<float, 4> Painter::clearColour() const {
+    // On whole steps of 255, so that a box filled with it matches a cleared window.
+    const Pixel back = Pixel::of(target.background);
+    return {back.r / 255.0F, back.g / 255.0F, back.b / 255.0F, back.a / 255.0F};
+}
+
 void Painter::clearWhole() {
-    const Colour& back = target.background;
-    const std::array<GLfloat, 4> clear{
-        static_cast<float>(back.r * back.a), static_cast<float>(back.g * back.a),
-        static_cast<float>(back.b * back.a), static_cast<float>(back.a)};
+    const std::array<GLfloat, 4> clear = clearColour();
     glBindFramebuffer(GL_FRAMEBUFFER, targetFramebuffer);
     glDisable(GL_SCISSOR_TEST);
     glClearBufferfv(GL_COLOR, 0, clear.data());
@@ -625,8 +636,19 @@ void Painter::drawMesh(std::span<const MeshPoint> points, std::span<const int> t
     const Stamp stamp(home, material);
     for (const MeshPoint& point : points)
         vertices.push_back(stamp.at(point.position, point.uv, Pixel::of(point.colour)));
-    for (const int corner : triangles)
-        indices.push_back(first + corner);
+    // A mesh as wide as the sea has most of its triangles out of sight, which would cost the
+    // rasteriser and the damage each frame all the same.
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const Vec2 a = points[triangles[i]].position;
+        const Vec2 b = points[triangles[i + 1]].position;
+        const Vec2 c = points[triangles[i + 2]].position;
+        const double left = std::min({a.x, b.x, c.x});
+        const double top = std::min({a.y, b.y, c.y});
+        if (!shows({left, top, std::max({a.x, b.x, c.x}) - left, std::max({a.y, b.y, c.y}) - top}))
+            continue;
+        for (std::size_t corner = i; corner < i + 3; ++corner)
+            indices.push_back(first + triangles[corner]);
+    }
 }
 
 std::uint32_t Painter::beginGeometry(const Residence& home, const Material& material) {
@@ -673,12 +695,19 @@ void Painter::submitWithin(const std::vector<Box>& boxes) {
     glBindFramebuffer(GL_FRAMEBUFFER, targetFramebuffer);
     glViewport(0, 0, target.width, target.height);
     glEnable(GL_SCISSOR_TEST);
+    // The boxes hold whole cells; the stencil holds only the pixels that changed, which are drawn
+    // again. The rest of each box is passed over at about a third of the cost of drawing it.
+    const std::size_t firstMark = vertices.size();
+    const bool isStencilled = blank && hasStencil();
+    if (isStencilled)
+        addMarks(boxes);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
                  vertices.data(), GL_STREAM_DRAW);
 
     // Which box holds each square of the window, so that a triangle finds the few that it reaches
-    // without a look at all the others.
-    constexpr int side = 16;
+    // without a look at all the others. Where the stencil holds the changed pixels, a triangle
+    // that reaches only cells in which nothing changed has nothing to draw.
+    const int side = Damage::cellPixels();
     const int columns = (target.width + side - 1) / side;
     const int rows = (target.height + side - 1) / side;
     std::vector<std::int16_t> owners(static_cast<std::size_t>(columns) * rows, -1);
@@ -686,8 +715,9 @@ void Painter::submitWithin(const std::vector<Box>& boxes) {
         const Box& box = boxes[i];
         for (int row = static_cast<int>(box.y) / side; row * side < box.bottom(); ++row)
             for (int column = static_cast<int>(box.x) / side; column * side < box.right(); ++column)
-                owners[static_cast<std::size_t>(row) * columns + column] =
-                    static_cast<std::int16_t>(i);
+                if (!isStencilled || damage.isMarked(column, row))
+                    owners[static_cast<std::size_t>(row) * columns + column] =
+                        static_cast<std::int16_t>(i);
     }
 
     // For each batch, the triangles of each box that it reaches: drawn batch by batch, which keeps
@@ -739,17 +769,22 @@ void Painter::submitWithin(const std::vector<Box>& boxes) {
             inBox[box].clear();
         }
     }
+    const std::size_t firstMarkIndex = chosen.size();
+    for (auto i = static_cast<std::uint32_t>(firstMark); i < vertices.size(); ++i)
+        chosen.push_back(i);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(chosen.size() * sizeof(std::uint32_t)), chosen.data(),
                  GL_STREAM_DRAW);
 
-    const Colour& back = target.background;
-    const std::array<GLfloat, 4> clear{
-        static_cast<float>(back.r * back.a), static_cast<float>(back.g * back.a),
-        static_cast<float>(back.b * back.a), static_cast<float>(back.a)};
-    for (const Box& box : boxes) {
-        scissorTo(box);
-        glClearBufferfv(GL_COLOR, 0, clear.data());
+    if (isStencilled) {
+        stencilWith(firstMarkIndex, vertices.size() - firstMark - 6 * boxes.size(),
+                    6 * boxes.size());
+    } else {
+        const std::array<GLfloat, 4> clear = clearColour();
+        for (const Box& box : boxes) {
+            scissorTo(box);
+            glClearBufferfv(GL_COLOR, 0, clear.data());
+        }
     }
     for (std::size_t i = 0; i < draws.size(); ++i) {
         const Draw& draw = draws[i];
@@ -759,8 +794,73 @@ void Painter::submitWithin(const std::vector<Box>& boxes) {
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.count), GL_UNSIGNED_INT,
                        bufferOffset(draw.first * sizeof(std::uint32_t)));
     }
+    if (isStencilled)
+        glDisable(GL_STENCIL_TEST);
     lastStats.drawCalls += static_cast<int>(draws.size());
-    lastStats.triangles += static_cast<int>(chosen.size() / 3);
+    // The marks are not what the frame shows.
+    lastStats.triangles += static_cast<int>(firstMarkIndex / 3);
+}
+
+bool Painter::hasStencil() {
+    if (kept && targetFramebuffer == kept->framebuffer)
+        return kept->stencil != 0;
+    if (targetFramebuffer != 0)
+        return false;
+    if (!windowHasStencil) {
+        GLint bits = 0;
+        glGetIntegerv(GL_STENCIL_BITS, &bits);
+        windowHasStencil = bits >= 8;
+    }
+    return *windowHasStencil;
+}
+
+void Painter::addMarks(const std::vector<Box>& boxes) {
+    // Drawn without colour, so only their places matter; then each box is filled with the
+    // background, where marked.
+    const Stamp stamp(*blank, {});
+    const Pixel none{};
+    const auto corner = [&](Vec2 at) { vertices.push_back(stamp.at(at, {0.5, 0.5}, none)); };
+    const auto rectangle = [&](const Box& box, Pixel colour) {
+        for (const std::size_t i : {0, 1, 2, 0, 2, 3})
+            vertices.push_back(stamp.at(cornersOf(box)[i], {0.5, 0.5}, colour));
+    };
+    for (const Box& box : damage.exactBoxes())
+        rectangle(box, none);
+    for (const Damage::Triangle& triangle : damage.exactTriangles())
+        for (const Vec2 at : triangle)
+            corner(at);
+    const Pixel back = Pixel::of(target.background);
+    for (const Box& box : boxes)
+        rectangle(box, back);
+}
+
+void Painter::stencilWith(std::size_t firstIndex, std::size_t markIndices,
+                          std::size_t fillIndices) {
+    // Each frame marks with a value of its own, so that the marks of the frames before need not
+    // be cleared; once the values run out, they are.
+    constexpr GLint values = 255;
+    stencilValue = stencilValue % values + 1;
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(0xff);
+    if (stencilValue == 1) {
+        glDisable(GL_SCISSOR_TEST);
+        glClearBufferfi(GL_DEPTH_STENCIL, 0, 1.0F, 0);
+        glEnable(GL_SCISSOR_TEST);
+    }
+    const Box window{0, 0, static_cast<double>(target.width), static_cast<double>(target.height)};
+    apply({.texture = blank->texture, .scissor = window});
+    glStencilFunc(GL_ALWAYS, stencilValue, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(markIndices), GL_UNSIGNED_INT,
+                   bufferOffset(firstIndex * sizeof(std::uint32_t)));
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilFunc(GL_EQUAL, stencilValue, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glDisable(GL_BLEND);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(fillIndices), GL_UNSIGNED_INT,
+                   bufferOffset((firstIndex + markIndices) * sizeof(std::uint32_t)));
+    glEnable(GL_BLEND);
 }
 
 void Painter::scissorTo(const Box& box) {

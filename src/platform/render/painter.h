@@ -5,6 +5,7 @@
 #include "platform/render/programs.h"
 #include "platform/render/textures.h"
 
+#include <optional>
 #include <span>
 #include <unordered_map>
 
@@ -133,6 +134,14 @@ private:
     void clearWhole();
     /// Draws what was gathered, but only within these boxes of pixels, which do not overlap.
     void submitWithin(const std::vector<Box>& boxes);
+    /// Whether what is drawn into can keep marks of its own beside the colours.
+    bool hasStencil();
+    /// The pixels of the damage, to be marked, and then the boxes, to be cleared where marked.
+    void addMarks(const std::vector<Box>& boxes);
+    /// Marks what these indices cover, then fills the rest only where marked, and leaves only
+    /// marked pixels to be drawn.
+    void stencilWith(std::size_t firstIndex, std::size_t markIndices, std::size_t fillIndices);
+    std::array<float, 4> clearColour() const;
     /// What all the vertices of one piece of geometry share.
     struct Stamp {
         Stamp(const Residence& home, const Material& material);
@@ -166,7 +175,7 @@ private:
 
     /// The window's picture, which only what changes is drawn into.
     std::unique_ptr<Surface> kept;
-    /// It holds what the window shows; not after a frame that went straight into the window.
+    /// It holds what the window shows; not before the first frame of its size and background.
     bool isKeptWhole = false;
     Colour keptBackground;
     Damage damage;
@@ -192,6 +201,11 @@ private:
     std::vector<Handle<Node>> held;
     std::vector<std::uint32_t> heldFrame;
     std::vector<std::uint32_t> freeSlots;
+
+    /// The white picture's place, taken at the start of each frame in the window.
+    const Residence* blank = nullptr;
+    std::optional<bool> windowHasStencil;
+    int stencilValue = 0;
 
     Box scissor;
     Masking masking;
