@@ -105,16 +105,21 @@ void Platform::runFrame(Millis elapsed, const Action& feedInput, bool draws) {
     services.poll();
     services.scheduler.runFrame();
     frameTimes = {.update = lap()};
-    if (draws) {
-        bool isChanged = false;
-        services.scheduler.protect([&] { isChanged = display.render(); });
-        frameTimes.render = lap();
-        // A picture that has not changed is not shown again: the window still shows it.
-        if (isChanged)
-            window->present();
-        frameTimes.present = lap();
-    }
+    if (draws)
+        show();
     display.endFrame();
+}
+
+void Platform::show() {
+    const auto start = RealClock::now();
+    bool isChanged = false;
+    services.scheduler.protect([&] { isChanged = display.render(); });
+    const auto drawn = RealClock::now();
+    // A picture that has not changed is not shown again: the window still shows it.
+    if (isChanged)
+        window->present();
+    frameTimes.render = Millis(drawn - start);
+    frameTimes.present = Millis(RealClock::now() - drawn);
 }
 
 void Platform::pumpEvents() {
