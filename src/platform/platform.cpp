@@ -32,6 +32,7 @@ Platform::Platform(const ServiceOptions& serviceOptions, const WindowOptions& wi
     : services(serviceOptions), display(services.scheduler, services.files) {
     mallopt(M_MMAP_THRESHOLD, ownMappingAbove);
     window = std::make_unique<Window>(windowOptions, serviceOptions.isHeadless);
+    display.setWindowKeepsPicture(window->showsParts());
     const auto [width, height] = window->pixelSize();
     display.resize(width, height);
     if (serviceOptions.isHeadless || windowOptions.icon.empty())
@@ -117,7 +118,7 @@ void Platform::show() {
     const auto drawn = RealClock::now();
     // A picture that has not changed is not shown again: the window still shows it.
     if (isChanged)
-        window->present();
+        window->present(display.changedBoxes());
     frameTimes.render = Millis(drawn - start);
     frameTimes.present = Millis(RealClock::now() - drawn);
 }
