@@ -31,7 +31,8 @@ std::optional<PartialCopy> PartialCopy::ofCurrentContext() {
     ::Display* display = glXGetCurrentDisplay();
     const GLXDrawable drawable = glXGetCurrentDrawable();
     int screen = 0;
-    if (!display || !drawable || glXQueryContext(display, context, GLX_SCREEN, &screen) != Success ||
+    if (!display || !drawable ||
+        glXQueryContext(display, context, GLX_SCREEN, &screen) != Success ||
         !lists(glXQueryExtensionsString(display, screen), "GLX_MESA_copy_sub_buffer"))
         return std::nullopt;
     const Copy copy =

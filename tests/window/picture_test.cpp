@@ -83,8 +83,8 @@ int differences(const Bitmap& first, const Bitmap& second, const Box& spared = {
 }
 
 bool isMarked(const Bitmap& picture, const Box& mark) {
-    const Pixel pixel = picture.at(static_cast<int>(mark.centre().x),
-                                   static_cast<int>(mark.centre().y));
+    const Pixel pixel =
+        picture.at(static_cast<int>(mark.centre().x), static_cast<int>(mark.centre().y));
     return pixel.r == 255 && pixel.g == 0 && pixel.b == 255;
 }
 
@@ -122,10 +122,11 @@ TEST(WindowPicture, ShowsOnlyWhatChangedAndEndsAsIfDrawnWhole) {
     const auto then = [&](std::function<void()> step) { frames.push_back(std::move(step)); };
     Bitmap beforeTheWhole;
 
-    then([] {});
-    then([] {});
+    for (const char* frame : {"the first frame", "the second frame", "the third frame"})
+        then([&, frame] {
+            EXPECT_EQ(differences(screen.shown(), display.shownPicture()), 0) << frame;
+        });
     then([&] {
-        EXPECT_EQ(differences(screen.shown(), display.shownPicture()), 0) << "the first frame";
         screen.mark(mark);
         walker->x += 7;
     });

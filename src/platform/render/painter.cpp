@@ -188,9 +188,10 @@ void Painter::setWindowKeepsPicture(bool isKept) {
 }
 
 bool Painter::paintWindow(const Canvas& canvas, const Action& paint) {
-    if (std::exchange(keptWidth, canvas.width) != canvas.width ||
-        std::exchange(keptHeight, canvas.height) != canvas.height)
+    if (keptWidth != canvas.width || keptHeight != canvas.height)
         isKeptWhole = false;
+    keptWidth = canvas.width;
+    keptHeight = canvas.height;
     if (!isWindowKept && (!kept || kept->width != canvas.width || kept->height != canvas.height))
         kept = std::make_unique<Surface>(canvas.width, canvas.height, false);
     if (!(keptBackground == canvas.background))
