@@ -51,7 +51,19 @@ public:
         return bitmap;
     }
 
-    /// Paints over the window behind the game's back, as another window would.
+    /// Lays another window over a part of it and takes it away again, which leaves that part to
+    /// be drawn anew.
+    void cover(const Box& box) const {
+        const ::Window other = XCreateSimpleWindow(
+            display, window, static_cast<int>(box.x), static_cast<int>(box.y),
+            static_cast<unsigned>(box.width), static_cast<unsigned>(box.height), 0, 0, 0xffffff);
+        XMapWindow(display, other);
+        XSync(display, False);
+        XDestroyWindow(display, other);
+        XSync(display, False);
+    }
+
+    /// Paints over the window behind the game's back.
     void mark(const Box& box) const {
         GC pen = XCreateGC(display, window, 0, nullptr);
         XSetForeground(display, pen, 0xff00ff);
@@ -159,8 +171,10 @@ TEST(WindowPicture, ShowsOnlyWhatChangedAndEndsAsIfDrawnWhole) {
         EXPECT_TRUE(display.changedBoxes().empty()) << "a still frame";
         beforeTheWhole = screen.shown();
         EXPECT_TRUE(isMarked(beforeTheWhole, mark));
-        display.redrawAll();
+        screen.cover({0, 0, 100, 100});
     });
+    // The window hears of it in the next frame, and draws it all in the same.
+    then([] {});
     then([&] {
         const Bitmap whole = screen.shown();
         EXPECT_FALSE(isMarked(whole, mark)) << "an uncovered window is shown whole";
