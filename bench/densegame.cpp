@@ -14,9 +14,19 @@ Millis timeOf(clockid_t clock) {
     return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
 }
 
+RunOptions optionsFor(const std::filesystem::path& home, DenseGame::Where where) {
+    RunOptions options = headlessOptions(home);
+    if (where == DenseGame::Where::InAWindow) {
+        options.services.isHeadless = false;
+        options.window.width = 960;
+        options.window.height = 540;
+    }
+    return options;
+}
+
 }  // namespace
 
-DenseGame::DenseGame() : Driver(headlessOptions(path())) {
+DenseGame::DenseGame(Where where) : Driver(optionsFor(path(), where)), where(where) {
     run("start dense 1000");
     run("look 100 100 0.45");
     wait(3min);  // until every bird and cloud is in the air
@@ -30,7 +40,11 @@ DenseGame::Frame DenseGame::drawFrame(const Action& feedInput) {
     const Millis ownStart = timeOf(CLOCK_THREAD_CPUTIME_ID);
     step(feedInput);
     const Millis stepTime = timeOf(CLOCK_THREAD_CPUTIME_ID) - ownStart;
-    display().render();
+    // Off screen nobody sees the window, so it is not shown; a real window is, as the game does.
+    if (where == Where::InAWindow)
+        platform().show();
+    else
+        display().render();
     const RenderStats drawing = display().renderStats();
 
     // Reading any picture back waits for all that came before it.

@@ -16,10 +16,16 @@ struct DenseGame : TempFolder, Driver {
         int drawCalls;
     };
 
-    DenseGame();
+    /// Off screen, or in a real window of 960 by 540, which needs a desktop.
+    enum class Where { OffScreen, InAWindow };
+
+    explicit DenseGame(Where where = Where::OffScreen);
 
     /// Plays one frame and draws it into the window.
     Frame drawFrame(const Action& feedInput = {});
+
+private:
+    Where where;
 };
 
 }  // namespace varnholt::test

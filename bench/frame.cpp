@@ -16,8 +16,9 @@ double percentile(std::vector<double> values, std::size_t percent) {
 
 /// Runs `moveCamera` with a slowly growing angle before each frame.
 template <class Move>
-void measureFrames(benchmark::State& state, Move moveCamera) {
-    DenseGame game;
+void measureFrames(benchmark::State& state, Move moveCamera,
+                   DenseGame::Where where = DenseGame::Where::OffScreen) {
+    DenseGame game(where);
     std::vector<double> own, whole;
     int drawCalls = 0;
     for ([[maybe_unused]] const auto iteration : state) {
@@ -38,15 +39,32 @@ void measureFrames(benchmark::State& state, Move moveCamera) {
     state.counters["residentMB"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-/// A brisk pan in a wide figure of eight. Budgets: `ownMs99` 4, `drawCalls` 100, `residentMB` 450,
-/// and `frameMs95` 33 with a software rasteriser on eight idle cores.
+/// A brisk pan in a wide figure of eight.
+void pan(CityView& view, double angle) {
+    Group& world = *view.layers.masterDisplayGroup;
+    world.setPosition(world.position() + Vec2{16 * std::cos(angle), 8 * std::cos(2 * angle)});
+}
+
+/// Budgets: `ownMs99` 4, `drawCalls` 100, `residentMB` 450, and `frameMs95` 33 with a software
+/// rasteriser on eight idle cores.
 void panning(benchmark::State& state) {
-    measureFrames(state, [](CityView& view, double angle) {
-        Group& world = *view.layers.masterDisplayGroup;
-        world.setPosition(world.position() + Vec2{16 * std::cos(angle), 8 * std::cos(2 * angle)});
-    });
+    measureFrames(state, pan);
 }
 BENCHMARK(panning)->MeasureProcessCPUTime()->Iterations(1200)->Unit(benchmark::kMillisecond);
+
+/// The same pan in a real window, shown as the game shows it. It needs a desktop: run it under a
+/// virtual X server, with the software rasteriser.
+void panningInAWindow(benchmark::State& state) {
+    try {
+        measureFrames(state, pan, DenseGame::Where::InAWindow);
+    } catch (const std::runtime_error& error) {
+        state.SkipWithError(error.what());
+    }
+}
+BENCHMARK(panningInAWindow)
+    ->MeasureProcessCPUTime()
+    ->Iterations(1200)
+    ->Unit(benchmark::kMillisecond);
 
 /// All the way in and out again, which changes the size at which every picture is kept.
 void zooming(benchmark::State& state) {

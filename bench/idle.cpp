@@ -57,6 +57,8 @@ void measureStill(benchmark::State& state, std::string_view start) {
         scope.after(settling + measured, [&] {
             state.counters["cores"] = (processorTime() - before) / measured;
             state.counters["redrawnShare"] = redrawn / std::max(frames, 1);
+            // The frame timer alone paces a window that is not swapped.
+            state.counters["framesPerSecond"] = frames / (measured / 1s);
             platform.requestExit();
         });
         platform.run();

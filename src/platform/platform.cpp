@@ -32,6 +32,7 @@ Platform::Platform(const ServiceOptions& serviceOptions, const WindowOptions& wi
     : services(serviceOptions), display(services.scheduler, services.files) {
     mallopt(M_MMAP_THRESHOLD, ownMappingAbove);
     window = std::make_unique<Window>(windowOptions, serviceOptions.isHeadless);
+    display.setWindowKeepsPicture(window->showsParts());
     const auto [width, height] = window->pixelSize();
     display.resize(width, height);
     if (serviceOptions.isHeadless || windowOptions.icon.empty())
@@ -105,16 +106,21 @@ void Platform::runFrame(Millis elapsed, const Action& feedInput, bool draws) {
     services.poll();
     services.scheduler.runFrame();
     frameTimes = {.update = lap()};
-    if (draws) {
-        bool isChanged = false;
-        services.scheduler.protect([&] { isChanged = display.render(); });
-        frameTimes.render = lap();
-        // A picture that has not changed is not shown again: the window still shows it.
-        if (isChanged)
-            window->present();
-        frameTimes.present = lap();
-    }
+    if (draws)
+        show();
     display.endFrame();
+}
+
+void Platform::show() {
+    const auto start = RealClock::now();
+    bool isChanged = false;
+    services.scheduler.protect([&] { isChanged = display.render(); });
+    const auto drawn = RealClock::now();
+    // A picture that has not changed is not shown again: the window still shows it.
+    if (isChanged)
+        window->present(display.changedBoxes());
+    frameTimes.render = Millis(drawn - start);
+    frameTimes.present = Millis(RealClock::now() - drawn);
 }
 
 void Platform::pumpEvents() {

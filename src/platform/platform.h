@@ -56,6 +56,8 @@ public:
     // The steps of `run`, for a driver with a clock of its own.
     /// One frame without drawing; `feedInput` is called where the window's events would arrive.
     void step(const Action& feedInput = {});
+    /// Draws what the last step left and shows it in the window, as `run` does after each step.
+    void show();
     void suspend();
     void resume();
     /// Suspends, so that everything is saved, and ends the game.

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace varnholt {
 
@@ -83,6 +84,8 @@ Window::Window(const WindowOptions& options, bool isHeadless) {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // The painter marks in it the pixels that a frame draws again.
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
     const SDL_Point size = options.width > 0 ? SDL_Point{options.width, options.height}
                            : isOffscreen     ? SDL_Point{960, 540}
@@ -95,6 +98,7 @@ Window::Window(const WindowOptions& options, bool isHeadless) {
         giveUp("OpenGL ES 3 is not available");
     SDL_SetWindowMinimumSize(window, 480, 270);
     SDL_StopTextInput();
+    partialCopy = PartialCopy::ofCurrentContext();
 }
 
 Window::~Window() {
@@ -135,6 +139,8 @@ void Window::pump(Display& display, const Requests& requests) {
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                 event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 display.redrawAll();
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && partialCopy)
+                followSize();
             if (event.window.event == SDL_WINDOWEVENT_MINIMIZED)
                 requests.suspend();
             else if (!(SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED))
@@ -166,7 +172,24 @@ void Window::waitForEvent(Millis limit) {
     SDL_WaitEventTimeout(nullptr, static_cast<int>(limit.count()));
 }
 
-void Window::present() {
+void Window::present(std::span<const Box> changed) {
+    if (!partialCopy) {
+        SDL_GL_SwapWindow(window);
+        return;
+    }
+    const int height = pixelSize().height;
+    for (const Box& box : changed) {
+        const int left = static_cast<int>(std::floor(box.x));
+        const int top = static_cast<int>(std::floor(box.y));
+        const int right = static_cast<int>(std::ceil(box.right()));
+        const int bottom = static_cast<int>(std::ceil(box.bottom()));
+        partialCopy->show(left, height - bottom, right - left, bottom - top);
+    }
+}
+
+void Window::followSize() {
+    // The software rasteriser learns of a new size only at a swap. It shows the old picture until
+    // the end of the frame, which draws all anew.
     SDL_GL_SwapWindow(window);
 }
 

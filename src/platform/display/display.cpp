@@ -61,6 +61,16 @@ bool Display::render() {
     return painter().paintWindow(canvas, [&] { gl->drawNode(*root, canvas.contentToPixels, 1); });
 }
 
+std::span<const Box> Display::changedBoxes() const {
+    return gl ? gl->changedBoxes() : std::span<const Box>();
+}
+
+void Display::setWindowKeepsPicture(bool isKept) {
+    isPictureInWindow = isKept;
+    if (gl)
+        gl->setWindowKeepsPicture(isKept);
+}
+
 void Display::redrawAll() {
     if (gl)
         gl->redrawAll();
@@ -92,8 +102,10 @@ RenderStats Display::renderStats() const {
 }
 
 Painter& Display::painter() {
-    if (!gl)
+    if (!gl) {
         gl = std::make_unique<Painter>();
+        gl->setWindowKeepsPicture(isPictureInWindow);
+    }
     return *gl;
 }
 

@@ -5,6 +5,8 @@
 #include "platform/display/library.h"
 #include "platform/display/viewport.h"
 
+#include <span>
+
 namespace varnholt {
 
 class Fonts;
@@ -62,6 +64,12 @@ public:
     /// Draws the stage into the window: only what has changed since the last time, where it was
     /// and where it is. Returns whether the window's picture changed, and so must be shown.
     bool render();
+    /// The boxes of pixels (rows from the top, not overlapping) in which the last `render` changed
+    /// the window's picture; none when it changed nothing.
+    std::span<const Box> changedBoxes() const;
+    /// The window keeps its back buffer and can show a part of it: then `render` draws into that
+    /// buffer, which holds the picture, instead of a picture of its own that it copies in whole.
+    void setWindowKeepsPicture(bool isKept);
     /// The next `render` draws all, as when the window has been covered.
     void redrawAll();
     /// The window's picture as the last `render` left it.
@@ -90,6 +98,7 @@ private:
     Library resources;
     std::unique_ptr<Fonts> typefaces;
     std::unique_ptr<Painter> gl;
+    bool isPictureInWindow = false;
     Viewport view;
     std::size_t nodes = 0;
     /// Seeds the emitters, so that particles never draw on the game's random numbers.

@@ -192,14 +192,23 @@ Painter::Vertex Painter::Stamp::at(Vec2 position, Vec2 uv, Pixel colour) const {
             parameters};
 }
 
+void Painter::setWindowKeepsPicture(bool isKept) {
+    isWindowKept = isKept;
+    kept.reset();
+    isKeptWhole = false;
+}
+
 bool Painter::paintWindow(const Canvas& canvas, const Action& paint) {
-    if (!kept || kept->width != canvas.width || kept->height != canvas.height) {
-        kept = std::make_unique<Surface>(canvas.width, canvas.height, false, true);
+    if (keptWidth != canvas.width || keptHeight != canvas.height)
         isKeptWhole = false;
-    }
+    keptWidth = canvas.width;
+    keptHeight = canvas.height;
+    if (!isWindowKept && (!kept || kept->width != canvas.width || kept->height != canvas.height))
+        kept = std::make_unique<Surface>(canvas.width, canvas.height, false, true);
     if (!(keptBackground == canvas.background))
         isKeptWhole = false;
-    begin(kept->framebuffer, canvas, Aim::Window);
+    begin(isWindowKept ? 0 : kept->framebuffer, canvas, Aim::Window);
+    changed.clear();
     damage.reset(canvas.width, canvas.height);
     ++frame;
     order = 0;
@@ -232,26 +241,31 @@ bool Painter::paintWindow(const Canvas& canvas, const Action& paint) {
     lastStats.ownTime = threadTime() - start;
 
     const bool isChanged = !damage.isEmpty() || !isKeptWhole;
+    const Box window{0, 0, static_cast<double>(canvas.width), static_cast<double>(canvas.height)};
     if (damage.isWhole() || !isKeptWhole) {
         // Into the kept picture too, and not straight into the window, whose own buffer the
         // rasteriser blends into two steps apart here and there: the frames after it, drawn
         // into the kept one, would show that as a change.
         submit();
         lastStats.redrawnPixels = static_cast<std::size_t>(canvas.width) * canvas.height;
+        changed = {window};
     } else if (damage.isCovered()) {
         // Every cell changed, as in a pan: the same picture as within one box the size of the
         // window, without sorting the triangles into it. It still goes into the kept picture.
         submit();
         lastStats.redrawnPixels = static_cast<std::size_t>(canvas.width) * canvas.height;
+        changed = {window};
     } else if (isChanged) {
         const std::vector<Box> boxes = damage.rectangles(mostBoxes);
         submitWithin(boxes);
         for (const Box& box : boxes)
             lastStats.redrawnPixels += static_cast<std::size_t>(box.width * box.height);
+        changed = boxes;
     }
     lastStats.textureBytes = textures.bytes();
     lastStats.textures = textures.count();
-    isKeptWhole = targetFramebuffer != 0;
+    // The window's own buffer holds the picture from frame to frame when it is never swapped.
+    isKeptWhole = isWindowKept || targetFramebuffer != 0;
     keptBackground = canvas.background;
     vertices.clear();
     indices.clear();
@@ -279,13 +293,14 @@ void Painter::forget() {
 }
 
 Bitmap Painter::keptPicture() const {
-    if (!kept)
+    if (frame == 0)
         return {target.width, target.height};
-    if (isKeptWhole)
+    if (kept && isKeptWhole)
         return upright(kept->read());
-    Bitmap bitmap(target.width, target.height);
+    // Of the window's size, whatever was captured since.
+    Bitmap bitmap(keptWidth, keptHeight);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glReadPixels(0, 0, target.width, target.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.data());
+    glReadPixels(0, 0, keptWidth, keptHeight, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.data());
     return upright(std::move(bitmap));
 }
 

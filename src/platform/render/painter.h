@@ -48,8 +48,15 @@ public:
     Painter& operator=(const Painter&) = delete;
 
     /// Draws again only what has changed since the last call, into the picture of the window that
-    /// it keeps, and hands that to the window. Returns whether the window's picture changed.
+    /// it keeps, and copies that into the window's back buffer, unless the back buffer is the kept
+    /// picture itself. Returns whether the window's picture changed.
     bool paintWindow(const Canvas& canvas, const Action& paint);
+    /// The window keeps its back buffer and can show a part of it: then that buffer is the kept
+    /// picture, drawn into straight, and it is never copied whole.
+    void setWindowKeepsPicture(bool isKept);
+    /// Where the last `paintWindow` changed the window's picture: the whole window, or boxes that
+    /// do not overlap; none when it changed nothing.
+    const std::vector<Box>& changedBoxes() const { return changed; }
     /// The next `paintWindow` draws all, as after the window was covered.
     void redrawAll() { isKeptWhole = false; }
     /// Lets go of the objects that it remembers having drawn.
@@ -173,8 +180,14 @@ private:
     bool isWalking = false;
     int submits = 0;
 
-    /// The window's picture, which only what changes is drawn into.
+    /// The window's picture, which only what changes is drawn into; none while the window keeps
+    /// its own.
     std::unique_ptr<Surface> kept;
+    bool isWindowKept = false;
+    /// Of the picture that is kept, in pixels.
+    int keptWidth = 0;
+    int keptHeight = 0;
+    std::vector<Box> changed;
     /// It holds what the window shows; not before the first frame of its size and background.
     bool isKeptWhole = false;
     Colour keptBackground;
