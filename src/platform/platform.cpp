@@ -19,6 +19,10 @@ constexpr Millis uploadGrace = 3s;
 /// would otherwise raise the size at which it maps memory of its own above theirs, and keep every
 /// freed buffer in its heaps: the game would hold a hundred megabytes that it no longer uses.
 constexpr int ownMappingAbove = 1 << 20;
+/// The rasteriser takes a few megabytes from the heap for each frame and frees them once it is
+/// drawn. With the size above fixed, the C library would hand back all but 128 KiB of a free top of
+/// its heap at once, and the next frame would take it back as fresh pages for the kernel to fill.
+constexpr int keptAtHeapTop = 32 << 20;
 
 /// A frame that is about on time counts as exact, so that motion does not jitter with the sleep.
 Millis evened(Millis elapsed) {
@@ -31,6 +35,7 @@ Millis evened(Millis elapsed) {
 Platform::Platform(const ServiceOptions& serviceOptions, const WindowOptions& windowOptions)
     : services(serviceOptions), display(services.scheduler, services.files) {
     mallopt(M_MMAP_THRESHOLD, ownMappingAbove);
+    mallopt(M_TRIM_THRESHOLD, keptAtHeapTop);
     window = std::make_unique<Window>(windowOptions, serviceOptions.isHeadless);
     display.setWindowKeepsPicture(window->showsParts());
     const auto [width, height] = window->pixelSize();

@@ -141,31 +141,37 @@ Painter::Quad cornersOf(const Box& box, const Transform& transform) {
 
 Painter::Painter()
     : textures([this] { submit(); }), white(Picture::of(Bitmap(1, 1, {255, 255, 255, 255}))) {
-    glGenVertexArrays(1, &vertexArray);
-    glGenBuffers(2, buffers.data());
-    glBindVertexArray(vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    for (Stream& stream : streams) {
+        glGenVertexArrays(1, &stream.vertexArray);
+        glGenBuffers(1, &stream.vertexBuffer);
+        glGenBuffers(1, &stream.indexBuffer);
+        glBindVertexArray(stream.vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, stream.vertexBuffer);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, stream.indexBuffer);
 
-    GLuint location = 0;
-    const auto attribute = [&](GLint size, GLenum type, std::size_t offset) {
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location++, size, type, type != GL_FLOAT, sizeof(Vertex),
-                              bufferOffset(offset));
-    };
-    attribute(2, GL_FLOAT, offsetof(Vertex, x));
-    attribute(3, GL_FLOAT, offsetof(Vertex, s));
-    attribute(2, GL_FLOAT, offsetof(Vertex, u));
-    attribute(4, GL_UNSIGNED_BYTE, offsetof(Vertex, colour));
-    attribute(4, GL_FLOAT, offsetof(Vertex, parameters));
+        GLuint location = 0;
+        const auto attribute = [&](GLint size, GLenum type, std::size_t offset) {
+            glEnableVertexAttribArray(location);
+            glVertexAttribPointer(location++, size, type, type != GL_FLOAT, sizeof(Vertex),
+                                  bufferOffset(offset));
+        };
+        attribute(2, GL_FLOAT, offsetof(Vertex, x));
+        attribute(3, GL_FLOAT, offsetof(Vertex, s));
+        attribute(2, GL_FLOAT, offsetof(Vertex, u));
+        attribute(4, GL_UNSIGNED_BYTE, offsetof(Vertex, colour));
+        attribute(4, GL_FLOAT, offsetof(Vertex, parameters));
+    }
     glEnable(GL_BLEND);
 }
 
 Painter::~Painter() {
     forget();
     kept.reset();
-    glDeleteBuffers(2, buffers.data());
-    glDeleteVertexArrays(1, &vertexArray);
+    for (const Stream& stream : streams) {
+        glDeleteBuffers(1, &stream.vertexBuffer);
+        glDeleteBuffers(1, &stream.indexBuffer);
+        glDeleteVertexArrays(1, &stream.vertexArray);
+    }
 }
 
 Painter::Stamp::Stamp(const Residence& home, const Material& material)
@@ -685,11 +691,9 @@ void Painter::submit() {
     glBindFramebuffer(GL_FRAMEBUFFER, targetFramebuffer);
     glViewport(0, 0, target.width, target.height);
     glEnable(GL_SCISSOR_TEST);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
-                 vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
-                 GL_STREAM_DRAW);
+    Stream& stream = nextStream();
+    fill(GL_ELEMENT_ARRAY_BUFFER, stream.indexBytes, indices.data(),
+         indices.size() * sizeof(std::uint32_t));
 
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const std::size_t first = batches[i].firstIndex;
@@ -716,8 +720,7 @@ void Painter::submitWithin(const std::vector<Box>& boxes) {
     const bool isStencilled = blank && hasStencil();
     if (isStencilled)
         addMarks(boxes);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
-                 vertices.data(), GL_STREAM_DRAW);
+    Stream& stream = nextStream();
 
     // Which box holds each square of the window, so that a triangle finds the few that it reaches
     // without a look at all the others. Where the stencil holds the changed pixels, a triangle
@@ -787,9 +790,8 @@ void Painter::submitWithin(const std::vector<Box>& boxes) {
     const std::size_t firstMarkIndex = chosen.size();
     for (auto i = static_cast<std::uint32_t>(firstMark); i < vertices.size(); ++i)
         chosen.push_back(i);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(chosen.size() * sizeof(std::uint32_t)), chosen.data(),
-                 GL_STREAM_DRAW);
+    fill(GL_ELEMENT_ARRAY_BUFFER, stream.indexBytes, chosen.data(),
+         chosen.size() * sizeof(std::uint32_t));
 
     if (isStencilled) {
         stencilWith(firstMarkIndex, vertices.size() - firstMark - 6 * boxes.size(),
@@ -876,6 +878,25 @@ void Painter::stencilWith(std::size_t firstIndex, std::size_t markIndices,
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(fillIndices), GL_UNSIGNED_INT,
                    bufferOffset((firstIndex + markIndices) * sizeof(std::uint32_t)));
     glEnable(GL_BLEND);
+}
+
+Painter::Stream& Painter::nextStream() {
+    lastStream = (lastStream + 1) % streams.size();
+    Stream& stream = streams[lastStream];
+    glBindVertexArray(stream.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, stream.vertexBuffer);
+    fill(GL_ARRAY_BUFFER, stream.vertexBytes, vertices.data(), vertices.size() * sizeof(Vertex));
+    return stream;
+}
+
+void Painter::fill(unsigned target, std::size_t& capacity, const void* data, std::size_t bytes) {
+    if (bytes > capacity) {
+        // With room to grow, so that a frame a little larger than the last keeps the storage.
+        capacity = std::max(bytes + bytes / 2, 2 * capacity);
+        glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    }
+    if (bytes > 0)
+        glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
 }
 
 void Painter::scissorTo(const Box& box) {

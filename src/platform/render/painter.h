@@ -167,11 +167,25 @@ private:
     void apply(const State& state);
     void scissorTo(const Box& box);
 
+    /// A vertex and an index buffer, whose storage is kept from one frame to the next: fresh
+    /// storage in every frame costs the driver new pages to fill.
+    struct Stream {
+        unsigned vertexArray = 0;
+        unsigned vertexBuffer = 0;
+        unsigned indexBuffer = 0;
+        std::size_t vertexBytes = 0;
+        std::size_t indexBytes = 0;
+    };
+    /// Binds the stream after the last one, and fills it with the gathered vertices.
+    Stream& nextStream();
+    static void fill(unsigned target, std::size_t& capacity, const void* data, std::size_t bytes);
+
     Textures textures;
     Programs programs;
     PicturePtr white;
-    unsigned vertexArray = 0;
-    std::array<unsigned, 2> buffers{};
+    /// They take turns, so that a driver still reading the last one need not wait for it.
+    std::array<Stream, 3> streams;
+    std::size_t lastStream = 0;
 
     Canvas target;
     unsigned targetFramebuffer = 0;
