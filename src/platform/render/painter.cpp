@@ -249,10 +249,13 @@ bool Painter::paintWindow(const Canvas& canvas, const Action& paint) {
     const bool isChanged = !damage.isEmpty() || !isKeptWhole;
     const Box window{0, 0, static_cast<double>(canvas.width), static_cast<double>(canvas.height)};
     if (damage.isWhole() || !isKeptWhole) {
-        // Into the kept picture too, and not straight into the window, whose own buffer the
-        // rasteriser blends into two steps apart here and there: the frames after it, drawn
-        // into the kept one, would show that as a change.
+        // Into the kept picture, and never into a window that keeps none, whose buffer the
+        // rasteriser blends into two steps apart here and there: the frames after it, drawn into
+        // the kept one, would show that as a change.
         submit();
+        // A new picture, of a new size, may hold any marks: the next frame that marks clears them.
+        if (!isKeptWhole)
+            stencilValue = 0;
         lastStats.redrawnPixels = static_cast<std::size_t>(canvas.width) * canvas.height;
         changed = {window};
     } else if (damage.isCovered()) {
