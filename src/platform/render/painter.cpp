@@ -221,10 +221,11 @@ bool Painter::paintWindow(const Canvas& canvas, const Action& paint) {
     highestBefore = 0;
     isTimeMoving = std::exchange(keptTime, canvas.now) != canvas.now;
     textures.beginPicture(canvas.now);
-    blank = &textures.fitting(*white, 1);
 
     const Millis start = threadTime();
     isWalking = true;
+    // Within the walk, so that making room for it in the atlas draws the frame whole.
+    blank = &textures.fitting(*white, 1);
     paint();
     isWalking = false;
     // What was drawn the last time and not now has gone, or is hidden, or has left the window.
