@@ -249,20 +249,15 @@ bool Painter::paintWindow(const Canvas& canvas, const Action& paint) {
 
     const bool isChanged = !damage.isEmpty() || !isKeptWhole;
     const Box window{0, 0, static_cast<double>(canvas.width), static_cast<double>(canvas.height)};
-    if (damage.isWhole() || !isKeptWhole) {
-        // Into the kept picture, and never into a window that keeps none, whose buffer the
-        // rasteriser blends into two steps apart here and there: the frames after it, drawn into
-        // the kept one, would show that as a change.
+    if (!isKeptWhole || damage.isCovered()) {
+        // All of it, as in a pan, without sorting the triangles into boxes. Into the kept picture,
+        // and never into a window that keeps none, whose buffer the rasteriser blends into two
+        // steps apart here and there: the frames after it, drawn into the kept one, would show
+        // that as a change.
         submit();
         // A new picture, of a new size, may hold any marks: the next frame that marks clears them.
         if (!isKeptWhole)
             stencilValue = 0;
-        lastStats.redrawnPixels = static_cast<std::size_t>(canvas.width) * canvas.height;
-        changed = {window};
-    } else if (damage.isCovered()) {
-        // Every cell changed, as in a pan: the same picture as within one box the size of the
-        // window, without sorting the triangles into it. It still goes into the kept picture.
-        submit();
         lastStats.redrawnPixels = static_cast<std::size_t>(canvas.width) * canvas.height;
         changed = {window};
     } else if (isChanged) {
@@ -274,13 +269,14 @@ bool Painter::paintWindow(const Canvas& canvas, const Action& paint) {
     }
     lastStats.textureBytes = textures.bytes();
     lastStats.textures = textures.count();
-    // The window's own buffer holds the picture from frame to frame when it is never swapped.
-    isKeptWhole = isWindowKept || targetFramebuffer != 0;
+    // Every frame goes into the kept picture: the window's own buffer, which holds it from frame
+    // to frame when it is never swapped, or a framebuffer copied into the window.
+    isKeptWhole = true;
     keptBackground = canvas.background;
     vertices.clear();
     indices.clear();
     batches.clear();
-    if (!isChanged || targetFramebuffer == 0)
+    if (!isChanged || isWindowKept)
         return isChanged;
 
     glBindFramebuffer(GL_READ_FRAMEBUFFER, kept->framebuffer);
