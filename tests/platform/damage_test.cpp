@@ -1,4 +1,5 @@
 #include "platform/display/emitter.h"
+#include "platform/render/damage.h"
 #include "support/stage.h"
 
 #include <gmock/gmock.h>
@@ -25,6 +26,72 @@ std::size_t differences(const Bitmap& first, const Bitmap& second) {
         }
     }
     return count;
+}
+
+double areaOf(const std::vector<Box>& boxes) {
+    double area = 0;
+    for (const Box& box : boxes)
+        area += box.width * box.height;
+    return area;
+}
+
+TEST(Damage, ItsRectanglesHoldWhatWasAddedAndLittleMore) {
+    Damage damage;
+    damage.reset(960, 540);
+    // A walker in a cell of its own: its pixels, not the cell's.
+    damage.add({20.5, 30.2, 8, 6});
+    // Two in neighbouring cells share a rectangle, cut to both.
+    damage.add({100, 100, 4, 4});
+    damage.add({120, 104, 4, 4});
+    EXPECT_THAT(damage.rectangles(64),
+                testing::UnorderedElementsAre(Box{20, 30, 9, 7}, Box{100, 100, 24, 8}));
+
+    // A thin triangle across the window, and the frame of the sea around it, which lies all
+    // beyond the window's corners: every pixel that the triangle covers, and few others.
+    damage.reset(960, 540);
+    const Damage::Triangle strip{Vec2{-50, 10}, Vec2{1000, 500}, Vec2{1000, 530}};
+    const auto isIn = [&strip](Vec2 p) {
+        const auto side = [p](Vec2 a, Vec2 b) {
+            return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+        };
+        const double first = side(strip[0], strip[1]);
+        const double second = side(strip[1], strip[2]);
+        const double third = side(strip[2], strip[0]);
+        return (first >= 0 && second >= 0 && third >= 0) ||
+               (first <= 0 && second <= 0 && third <= 0);
+    };
+    const Box window{0, 0, 960, 540};
+    damage.addTriangle(strip[0], strip[1], strip[2], window);
+    damage.addTriangle({-9420, 280}, {-1770, -732}, {480, -4175}, window);
+    damage.addTriangle({10380, 280}, {2730, 1293}, {480, 4735}, window);
+    const std::vector<Box> found = damage.rectangles(64);
+    for (int y = 0; y < 540; ++y) {
+        for (int x = 0; x < 960; ++x) {
+            if (!isIn({x + 0.5, y + 0.5}))
+                continue;
+            ASSERT_TRUE(std::ranges::any_of(found,
+                                            [&](const Box& box) {
+                                                return box.x <= x && x + 1 <= box.right() &&
+                                                       box.y <= y && y + 1 <= box.bottom();
+                                            }))
+                << x << " " << y;
+        }
+    }
+    EXPECT_LT(areaOf(found), 0.2 * 960 * 540);
+}
+
+TEST(Damage, TellsHowMuchOfItsRectanglesChanged) {
+    Damage damage;
+    damage.reset(960, 540);
+    damage.add({200, 200, 160, 120});
+    EXPECT_EQ(damage.filledShare(damage.rectangles(64)), 1);
+    // Sparks a cell apart, each in a block of its own out of every four.
+    damage.reset(960, 540);
+    for (int i = 0; i < 10; ++i)
+        damage.add({400.0 + 16 * i, 300, 4, 4});
+    const std::vector<Box> sparks = damage.rectangles(64);
+    EXPECT_EQ(sparks.size(), 1);
+    EXPECT_NEAR(damage.filledShare(sparks), 10.0 / 37, 1e-9);
 }
 
 /// A still scene of every kind of object, some of them overlapping.

@@ -126,6 +126,8 @@ TEST(WindowPicture, ShowsOnlyWhatChangedAndEndsAsIfDrawnWhole) {
     const Handle<Image> walker = stage.addImage(square({0.8, 0.2, 0.2}, 60), {600, 300});
     const Handle<Image> glass = stage.addImage(square({0.2, 0.2, 0.9, 0.6}, 60), {640, 320});
     const Handle<Text> label = stage.addText("0", {700, 120}, {.size = 24});
+    // Far enough from the others to be shown apart from them.
+    const Handle<Image> lamp = stage.addImage(square({0.9, 0.8, 0.3}, 20), {150, 480});
     // Far from all that changes.
     const Box mark{20, 20, 40, 40};
 
@@ -158,6 +160,7 @@ TEST(WindowPicture, ShowsOnlyWhatChangedAndEndsAsIfDrawnWhole) {
             walker->x += 5;
             walker->y += step % 3;
             glass->alpha = 0.3 + 0.03 * step;
+            lamp->alpha = 1 - 0.04 * step;
             label->setText(std::to_string(step));
             if (step == 10)
                 glass->toBack();

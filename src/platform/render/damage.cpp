@@ -4,8 +4,68 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <utility>
 
 namespace varnholt {
+
+namespace {
+
+/// Where the triangle lies within the band of rows from `from` to `to`: from its corners there and
+/// where its sides cross the band's edges. The left is beyond the right where it lies outside.
+std::pair<double, double> spanOf(const Damage::Triangle& corners, double from, double to) {
+    double left = std::numeric_limits<double>::max();
+    double right = -left;
+    const auto take = [&](double x) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+    };
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 p = corners[i];
+        const Vec2 q = corners[(i + 1) % corners.size()];
+        if (p.y >= from && p.y <= to)
+            take(p.x);
+        for (const double y : {from, to})
+            if ((p.y < y) != (q.y < y))
+                take(p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y));
+    }
+    return {left, right};
+}
+
+/// The part of a triangle within a box, as a polygon.
+std::vector<Vec2> clipped(const Damage::Triangle& triangle, const Box& box) {
+    std::vector<Vec2> polygon(triangle.begin(), triangle.end());
+    std::vector<Vec2> kept;
+    // Against each side of the box in turn: keeps the corners within it, and where the edges
+    // cross it.
+    const auto cut = [&](auto isIn, auto crossing) {
+        kept.clear();
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const Vec2 p = polygon[i];
+            const Vec2 q = polygon[(i + 1) % polygon.size()];
+            if (isIn(p))
+                kept.push_back(p);
+            if (isIn(p) != isIn(q))
+                kept.push_back(crossing(p, q));
+        }
+        std::swap(polygon, kept);
+    };
+    const auto atX = [](Vec2 p, Vec2 q, double x) {
+        return Vec2{x, p.y + (q.y - p.y) * (x - p.x) / (q.x - p.x)};
+    };
+    const auto atY = [](Vec2 p, Vec2 q, double y) {
+        return Vec2{p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y), y};
+    };
+    cut([&](Vec2 p) { return p.x >= box.x; }, [&](Vec2 p, Vec2 q) { return atX(p, q, box.x); });
+    cut([&](Vec2 p) { return p.x <= box.right(); },
+        [&](Vec2 p, Vec2 q) { return atX(p, q, box.right()); });
+    cut([&](Vec2 p) { return p.y >= box.y; }, [&](Vec2 p, Vec2 q) { return atY(p, q, box.y); });
+    cut([&](Vec2 p) { return p.y <= box.bottom(); },
+        [&](Vec2 p, Vec2 q) { return atY(p, q, box.bottom()); });
+    return polygon;
+}
+
+}  // namespace
 
 void Damage::reset(int pixelWidth, int pixelHeight) {
     width = pixelWidth;
@@ -47,29 +107,12 @@ void Damage::addTriangle(Vec2 a, Vec2 b, Vec2 c, const Box& clip) {
     if (!(top < bottom) || window.width <= 0 || std::max({a.x, b.x, c.x}) <= window.x ||
         std::min({a.x, b.x, c.x}) >= window.right())
         return;
-    const std::array<Vec2, 3> corners{a, b, c};
+    const Triangle corners{a, b, c};
     const int firstRow = static_cast<int>(top / cellSide);
     const int lastRow = std::min(static_cast<int>(bottom / cellSide), rows - 1);
     for (int row = firstRow; row <= lastRow; ++row) {
-        // Where the triangle lies within the band: its corners there, and where its sides cross
-        // the band's edges.
-        const double from = std::max(top, 1.0 * row * cellSide);
-        const double to = std::min(bottom, 1.0 * (row + 1) * cellSide);
-        double left = window.right();
-        double right = window.x;
-        const auto take = [&](double x) {
-            left = std::min(left, x);
-            right = std::max(right, x);
-        };
-        for (std::size_t i = 0; i < corners.size(); ++i) {
-            const Vec2 p = corners[i];
-            const Vec2 q = corners[(i + 1) % corners.size()];
-            if (p.y >= from && p.y <= to)
-                take(p.x);
-            for (const double y : {from, to})
-                if ((p.y < y) != (q.y < y))
-                    take(p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y));
-        }
+        const auto [left, right] = spanOf(corners, std::max(top, 1.0 * row * cellSide),
+                                          std::min(bottom, 1.0 * (row + 1) * cellSide));
         mark(row, std::max(left, window.x), std::min(right, window.right()));
     }
     // The triangle stands for the pixels that it covers, which the rasteriser finds the same way
@@ -110,8 +153,132 @@ std::vector<Box> Damage::rectangles(std::size_t most) const {
     for (int band = 1;; band *= 2) {
         std::vector<Box> found = inBands(band);
         if (found.size() <= most || band >= rows)
-            return found;
+            return cutToPieces(found);
     }
+}
+
+std::vector<Box> Damage::cutToPieces(const std::vector<Box>& found) const {
+    // Which rectangle holds each cell, so that a piece finds the few that it reaches through its
+    // cells. The rectangles lie on whole cells, apart from each other.
+    std::vector<int> owners(cells.size(), -1);
+    const auto cellsOf = [this](const Box& box, auto each) {
+        const auto cell = [](double at, int count) {
+            return std::clamp(static_cast<int>(std::floor(at / cellSide)), 0, count - 1);
+        };
+        for (int row = cell(box.y, rows), last = cell(box.bottom(), rows); row <= last; ++row)
+            for (int column = cell(box.x, columns), end = cell(box.right(), columns); column <= end;
+                 ++column)
+                each(static_cast<std::size_t>(row) * columns + column);
+    };
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        const Box& box = found[i];
+        // Its right and bottom edges lie on cells that it does not hold.
+        cellsOf({box.x, box.y, box.width - 1, box.height - 1},
+                [&](std::size_t cell) { owners[cell] = static_cast<int>(i); });
+    }
+
+    constexpr double far = std::numeric_limits<double>::max();
+    struct Reach {
+        double left = far;
+        double top = far;
+        double right = -far;
+        double bottom = -far;
+        std::size_t lastPiece = ~std::size_t{0};
+
+        void take(double l, double t, double r, double b) {
+            left = std::min(left, l);
+            top = std::min(top, t);
+            right = std::max(right, r);
+            bottom = std::max(bottom, b);
+        }
+    };
+    std::vector<Reach> reach(found.size());
+    std::size_t piece = 0;
+    for (const Box& box : boxes) {
+        cellsOf(box, [&](std::size_t cell) {
+            const int owner = owners[cell];
+            if (owner < 0 || std::exchange(reach[owner].lastPiece, piece) == piece)
+                return;
+            const Box within = intersect(box, found[owner]);
+            if (within.width > 0 && within.height > 0)
+                reach[owner].take(within.x, within.y, within.right(), within.bottom());
+        });
+        ++piece;
+    }
+    const Box window{0, 0, static_cast<double>(width), static_cast<double>(height)};
+    for (const Triangle& triangle : triangles) {
+        const auto [left, right] = std::minmax({triangle[0].x, triangle[1].x, triangle[2].x});
+        const auto [top, bottom] = std::minmax({triangle[0].y, triangle[1].y, triangle[2].y});
+        const Box bounds = intersect({left, top, right - left, bottom - top}, window);
+        if (bounds.width > 0 && bounds.height > 0) {
+            cellsOf(bounds, [&](std::size_t cell) {
+                const int owner = owners[cell];
+                if (owner < 0 || std::exchange(reach[owner].lastPiece, piece) == piece)
+                    return;
+                Reach within;
+                for (const Vec2 corner : clipped(triangle, found[owner]))
+                    within.take(corner.x, corner.y, corner.x, corner.y);
+                // The rasteriser fills the pixels whose centres it covers, which lie within its
+                // bounds on whole pixels.
+                if (within.left < within.right && within.top < within.bottom)
+                    reach[owner].take(std::floor(within.left), std::floor(within.top),
+                                      std::ceil(within.right), std::ceil(within.bottom));
+            });
+        }
+        ++piece;
+    }
+
+    std::vector<Box> cut;
+    cut.reserve(found.size());
+    for (const Reach& r : reach)
+        if (r.left < r.right && r.top < r.bottom)
+            cut.push_back({r.left, r.top, r.right - r.left, r.bottom - r.top});
+    return cut;
+}
+
+double Damage::filledShare(const std::vector<Box>& within) const {
+    if (isAll)
+        return 1;
+    constexpr int side = 4;
+    const int blockColumns = (width + side - 1) / side;
+    const int blockRows = (height + side - 1) / side;
+    std::vector<unsigned char> filled(static_cast<std::size_t>(blockColumns) * blockRows, 0);
+    // Every block that the span of pixels reaches into, however little.
+    const auto fill = [&](int row, double left, double right) {
+        const int from = std::max(static_cast<int>(std::floor(left / side)), 0);
+        const int to = std::min(static_cast<int>(std::ceil(right / side)), blockColumns);
+        if (from < to)
+            std::fill_n(filled.begin() + static_cast<std::ptrdiff_t>(row) * blockColumns + from,
+                        to - from, 1);
+    };
+    const auto rowsOf = [&](double top, double bottom) {
+        return std::pair(std::max(static_cast<int>(std::floor(top / side)), 0),
+                         std::min(static_cast<int>(std::ceil(bottom / side)), blockRows));
+    };
+    for (const Box& box : boxes)
+        for (auto [row, end] = rowsOf(box.y, box.bottom()); row < end; ++row)
+            fill(row, box.x, box.right());
+    for (const Triangle& triangle : triangles) {
+        const auto [top, bottom] = std::minmax({triangle[0].y, triangle[1].y, triangle[2].y});
+        for (auto [row, end] = rowsOf(top, bottom); row < end; ++row) {
+            const auto [left, right] = spanOf(triangle, std::max(top, 1.0 * row * side),
+                                              std::min(bottom, 1.0 * (row + 1) * side));
+            fill(row, left, right);
+        }
+    }
+    std::size_t all = 0;
+    std::size_t hit = 0;
+    for (const Box& box : within) {
+        const auto [firstRow, endRow] = rowsOf(box.y, box.bottom());
+        const int from = static_cast<int>(std::floor(box.x / side));
+        const int to = std::min(static_cast<int>(std::ceil(box.right() / side)), blockColumns);
+        for (int row = firstRow; row < endRow; ++row) {
+            const auto start = filled.begin() + static_cast<std::ptrdiff_t>(row) * blockColumns;
+            hit += static_cast<std::size_t>(std::count(start + from, start + to, 1));
+            all += static_cast<std::size_t>(to - from);
+        }
+    }
+    return all == 0 ? 1 : static_cast<double>(hit) / all;
 }
 
 std::vector<Box> Damage::inBands(int rowsInBand) const {

@@ -28,8 +28,12 @@ public:
     /// marked.
     bool isCovered() const { return isAll || marked == cells.size(); }
     /// Rectangles on whole pixels, apart from each other, that hold all that was added; no more
-    /// than `most`, which must be above 0.
+    /// than `most`, which must be above 0. Each is cut to the bounds of what it holds, so that a
+    /// walker in the corner of a cell takes its own few pixels and not the cell's.
     std::vector<Box> rectangles(std::size_t most) const;
+    /// The share of these boxes that holds what was added, counted in blocks of 4 by 4 pixels, as
+    /// the rasteriser shades them.
+    double filledShare(const std::vector<Box>& within) const;
 
     /// The cells' side in pixels, and whether the cell at this column and row was reached.
     static int cellPixels() { return cellSide; }
@@ -49,6 +53,8 @@ private:
     static constexpr int cellSide = 16;
 
     std::vector<Box> inBands(int rowsInBand) const;
+    /// Cut to the bounds of what was added within each.
+    std::vector<Box> cutToPieces(const std::vector<Box>& found) const;
     void mark(int row, double left, double right);
 
     int width = 0;

@@ -47,6 +47,9 @@ const void* bufferOffset(std::size_t bytes) {
 
 /// Each box costs a pass over the frame's triangles and a draw call for each batch in it.
 constexpr std::size_t mostBoxes = 64;
+/// The share of the boxes' pixels that changed, from which the stencil would save too little to
+/// pay for its marks and its test in every pixel drawn.
+constexpr double stencilledBelow = 0.9;
 
 std::uint64_t mixed(std::uint64_t print, std::uint64_t word) {
     print = (print ^ word) * 0x9e3779b97f4a7c15;
@@ -714,10 +717,12 @@ void Painter::submitWithin(const std::vector<Box>& boxes) {
     glBindFramebuffer(GL_FRAMEBUFFER, targetFramebuffer);
     glViewport(0, 0, target.width, target.height);
     glEnable(GL_SCISSOR_TEST);
-    // The boxes hold whole cells; the stencil holds only the pixels that changed, which are drawn
-    // again. The rest of each box is passed over at about a third of the cost of drawing it.
+    // The stencil holds only the pixels that changed, which are drawn again; the rest of each box
+    // is passed over at about a third of the cost of drawing it. Marking costs a pass of its own,
+    // and a stencilled pixel more to draw: boxes filled with change, as a turning picture's, are
+    // drawn whole without it.
     const std::size_t firstMark = vertices.size();
-    const bool isStencilled = blank && hasStencil();
+    const bool isStencilled = blank && damage.filledShare(boxes) < stencilledBelow && hasStencil();
     if (isStencilled)
         addMarks(boxes);
     Stream& stream = nextStream();
