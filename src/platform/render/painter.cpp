@@ -481,7 +481,7 @@ void Painter::drawTraced(Node& node, const Transform& toPixels, double opacity) 
                 const Vec2 b = vertexAt(indices[i + 1]);
                 const Vec2 c = vertexAt(indices[i + 2]);
                 damage.addTriangle(a, b, c, scissor);
-                if (!node.isParticles)
+                if (!node.isParticles && !damage.isCovered())
                     otherDamage.addTriangle(a, b, c, scissor);
             }
         } else {
@@ -521,7 +521,8 @@ void Painter::drawTraced(Node& node, const Transform& toPixels, double opacity) 
 
 void Painter::addDamage(const Box& box) {
     damage.add(box);
-    if (!isTracingParticles)
+    // A frame drawn whole, as in a pan, has no use for it.
+    if (!isTracingParticles && !damage.isCovered())
         otherDamage.add(box);
 }
 
