@@ -2,6 +2,7 @@
 #include "platform/render/damage.h"
 #include "support/stage.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace varnholt {
@@ -212,6 +213,97 @@ TEST(Damage, AStillWindowIsNotDrawnAndAPanDrawsItWhole) {
     scene.stage.display.redrawAll();
     EXPECT_EQ(scene.nextFrame("the window uncovered"), 1);
     EXPECT_EQ(scene.nextFrame("still again"), 0);
+}
+
+/// Smoke that rises from a house, between what lies beneath it and what stands in front of it, as
+/// in a city: each frame of it is drawn over a picture of the frame without the smoke.
+struct Smoke {
+    Smoke() {
+        stage.display.background = {0.1, 0.2, 0.3};
+        world->addRect({480, 270}, {960, 540}, Colour::bytes(90, 120, 60));
+        // Ground with a pattern, so that a stale or misplaced picture beneath shows.
+        for (int i = 0; i < 12; ++i)
+            world->addImage(plain({0.1 * (i % 5), 0.3, 0.08 * i, 0.6}, {90, 70}),
+                            {250 + 37.0 * i, 150 + 23.0 * (i % 7)});
+        walker = world->addImage(plain({1, 0.5, 0}, {12, 18}), {330, 160});
+        house = world->addGroup({400, 300});
+        house->addImage(plain({0.6, 0.4, 0.3}, {80, 80}));
+        EffectFile smoke;
+        smoke.picture = plain({0.9, 0.9, 0.9, 0.5}, {10, 10});
+        smoke.speed = 90;
+        smoke.angleVariance = 20;
+        smoke.lifespan = 1.5;
+        smoke.lifespanVariance = 0.5;
+        smoke.maxParticles = 40;
+        smoke.finishParticleSize = 30;
+        smoke.fadeOut = 0.3;
+        chimney = house->add<Emitter>(smoke);
+        chimney->setPosition({10, -40});
+        // Drawn after the smoke until the smoke is brought up.
+        house->addImage(plain({0.9, 0.8, 0.1}, {16, 60}), {20, -70});
+        // In front of the smoke's way, drawn after it.
+        front = world->addImage(plain({0.2, 0.3, 0.9, 0.8}, {60, 40}), {430, 200});
+        stage.wait(100ms);
+        stage.display.render();
+        stage.display.render();
+    }
+
+    /// Plays a frame and draws it; fails unless it looks as if drawn whole. Gives the share of the
+    /// window that was taken from the picture beneath the particles.
+    double nextFrame(const std::string& what) {
+        stage.platform.step();
+        stage.display.render();
+        const std::size_t over = stage.display.renderStats().pixelsOverParticles;
+        EXPECT_EQ(differences(stage.display.shownPicture(), stage.display.renderWhole()), 0)
+            << what;
+        return static_cast<double>(over) / windowPixels;
+    }
+
+    test::Stage stage;
+    Handle<Group> world = stage.root.addGroup();
+    Handle<Image> walker, front;
+    Handle<Group> house;
+    Handle<Emitter> chimney;
+};
+
+TEST(Damage, SmokeIsDrawnOverAPictureOfWhatLiesBeneathIt) {
+    struct Step {
+        std::string what;
+        std::function<void(Smoke&)> change;
+        /// Whether its frames take the picture beneath.
+        bool isOver = true;
+        int frames = 20;
+    };
+    const auto walk = [](Smoke& s) { s.walker->setPosition({340, 230}); };
+    const std::vector<Step> steps{
+        {"smoke rising", [](Smoke&) {}},
+        {"a walker under it", walk},
+        {"what stands in front moved", [](Smoke& s) { s.front->x -= 2; }},
+        {"the house's alpha", [](Smoke& s) { s.house->alpha = 0.8; }},
+        {"brought up over what stood in front", [](Smoke& s) { s.house->toFront(); }},
+        {"put back beneath it", [](Smoke& s) { s.front->toFront(); }},
+        {"the smoke drawn after the sign", [](Smoke& s) { s.chimney->toFront(); }},
+        {"the smoke's last particles", [](Smoke& s) { s.chimney->stop(); }, true, 70},
+        {"a walker where the smoke was",
+         [](Smoke& s) {
+             s.walker->setPosition({330, 215});
+         },
+         false},
+        {"smoking again", [](Smoke& s) { s.chimney->start(); }},
+        {"the chimney removed", [](Smoke& s) { s.chimney.remove(); }, false},
+    };
+    Smoke smoke;
+    for (const auto& [what, change, isOver, frames] : steps) {
+        change(smoke);
+        double over = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            // Through the smoke, or where it was.
+            if (what.starts_with("a walker"))
+                smoke.walker->x += 4;
+            over += smoke.nextFrame(fmt::format("{}, frame {}", what, frame));
+        }
+        EXPECT_EQ(over > 0, isOver) << what;
+    }
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ struct RenderStats {
     Millis ownTime{0};
     /// Of the window that were drawn again, because something changed there.
     std::size_t redrawnPixels = 0;
+    /// Of those, taken from the picture of the frame without its particles, and drawn over.
+    std::size_t pixelsOverParticles = 0;
 };
 
 /// The display tree and all that serves it. It needs an OpenGL context only from the first

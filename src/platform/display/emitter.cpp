@@ -19,7 +19,9 @@ double mix(double from, double to, double share) {
 
 Emitter::Emitter(Display& display, EffectFile settings)
     : Node(display), settings(std::move(settings)), random(++display.emittersMade),
-      updated(display.scheduler().now()) {}
+      updated(display.scheduler().now()) {
+    isParticles = true;
+}
 
 void Emitter::start() {
     if (isPaused) {

@@ -95,6 +95,7 @@ protected:
 
 private:
     friend class Display;
+    friend class Emitter;
     friend class Group;
     friend class Input;
     friend class Painter;
@@ -111,6 +112,8 @@ private:
     /// It has a clip or a mask, so that the many without them are drawn without a look at `rare`.
     bool isCut = false;
     bool isGroup = false;
+    /// It draws particles, which change in every frame while the rest stands still.
+    bool isParticles = false;
     std::unique_ptr<Extras> rare;
 
     /// What it last drew into the window, by which the renderer tells what has changed there.

@@ -151,9 +151,36 @@ std::vector<Box> Damage::rectangles(std::size_t most) const {
         return {{0, 0, static_cast<double>(width), static_cast<double>(height)}};
     // Coarser bands until few enough: each costs a pass over the frame's triangles.
     for (int band = 1;; band *= 2) {
-        std::vector<Box> found = inBands(band);
+        std::vector<Box> found = inBands(band, nullptr);
         if (found.size() <= most || band >= rows)
             return cutToPieces(found);
+    }
+}
+
+std::vector<Box> Damage::rectangles(std::size_t most,
+                                    const std::vector<unsigned char>& leftOut) const {
+    if (isAll || leftOut.size() != cells.size())
+        return rectangles(most);
+    for (int band = 1;; band *= 2) {
+        std::vector<Box> found = inBands(band, leftOut.data());
+        if (found.size() <= most || band >= rows)
+            return cutToPieces(found);
+    }
+}
+
+std::vector<Box> Damage::rectanglesOf(const std::vector<unsigned char>& marked, int width,
+                                      int height, std::size_t most) {
+    Damage grid;
+    grid.reset(width, height);
+    if (marked.size() != grid.cells.size())
+        return {};
+    grid.cells = marked;
+    grid.isAny = std::ranges::any_of(marked, [](unsigned char cell) { return cell != 0; });
+    // On whole cells: nothing was added to cut them to.
+    for (int band = 1;; band *= 2) {
+        std::vector<Box> found = grid.inBands(band, nullptr);
+        if (found.size() <= most || band >= grid.rows)
+            return found;
     }
 }
 
@@ -281,7 +308,7 @@ double Damage::filledShare(const std::vector<Box>& within) const {
     return all == 0 ? 1 : static_cast<double>(hit) / all;
 }
 
-std::vector<Box> Damage::inBands(int rowsInBand) const {
+std::vector<Box> Damage::inBands(int rowsInBand, const unsigned char* leftOut) const {
     std::vector<Box> found;
     if (isEmpty())
         return found;
@@ -295,9 +322,11 @@ std::vector<Box> Damage::inBands(int rowsInBand) const {
         std::vector<std::size_t> runs;
         for (int column = 0; column < columns;) {
             const auto isDamaged = [&](int at) {
-                for (int row = top; row < bottom; ++row)
-                    if (cells[static_cast<std::size_t>(row) * columns + at])
+                for (int row = top; row < bottom; ++row) {
+                    const std::size_t cell = static_cast<std::size_t>(row) * columns + at;
+                    if (cells[cell] && !(leftOut && leftOut[cell]))
                         return true;
+                }
                 return false;
             };
             if (!isDamaged(column)) {

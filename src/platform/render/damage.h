@@ -31,6 +31,12 @@ public:
     /// than `most`, which must be above 0. Each is cut to the bounds of what it holds, so that a
     /// walker in the corner of a cell takes its own few pixels and not the cell's.
     std::vector<Box> rectangles(std::size_t most) const;
+    /// The same, of the cells that are marked and not set in `leftOut`, which has a byte a cell.
+    std::vector<Box> rectangles(std::size_t most, const std::vector<unsigned char>& leftOut) const;
+    /// Rectangles on whole cells, apart from each other, that hold the cells set in `marked`, a
+    /// byte a cell of a window of this many pixels; no more than `most`.
+    static std::vector<Box> rectanglesOf(const std::vector<unsigned char>& marked, int width,
+                                         int height, std::size_t most);
     /// The share of these boxes that holds what was added, counted in blocks of 4 by 4 pixels, as
     /// the rasteriser shades them.
     double filledShare(const std::vector<Box>& within) const;
@@ -52,7 +58,7 @@ private:
     /// Pixels to a side: about a walker at the usual zoom.
     static constexpr int cellSide = 16;
 
-    std::vector<Box> inBands(int rowsInBand) const;
+    std::vector<Box> inBands(int rowsInBand, const unsigned char* leftOut) const;
     /// Cut to the bounds of what was added within each.
     std::vector<Box> cutToPieces(const std::vector<Box>& found) const;
     void mark(int row, double left, double right);

@@ -85,14 +85,28 @@ Bitmap upright(Bitmap bitmap) {
 struct Painter::Surface {
     /// The window has no alpha: the rasteriser blends into such a buffer a step apart, here and
     /// there, from one with alpha.
-    Surface(int width, int height, bool hasAlpha = true, bool hasStencil = false)
+    /// A texture can be drawn from, as a layer of an array of one.
+    Surface(int width, int height, bool hasAlpha = true, bool hasStencil = false,
+            bool isTexture = false)
         : width(width), height(height) {
-        glGenRenderbuffers(1, &storage);
-        glBindRenderbuffer(GL_RENDERBUFFER, storage);
-        glRenderbufferStorage(GL_RENDERBUFFER, hasAlpha ? GL_RGBA8 : GL_RGB8, width, height);
+        const GLenum format = hasAlpha ? GL_RGBA8 : GL_RGB8;
         glGenFramebuffers(1, &framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
+        if (isTexture) {
+            glGenTextures(1, &texture);
+            glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
+            glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, format, width, height, 1);
+            // Pixel for pixel.
+            glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, texture, 0, 0);
+        } else {
+            glGenRenderbuffers(1, &storage);
+            glBindRenderbuffer(GL_RENDERBUFFER, storage);
+            glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                      storage);
+        }
         if (hasStencil) {
             glGenRenderbuffers(1, &stencil);
             glBindRenderbuffer(GL_RENDERBUFFER, stencil);
@@ -103,7 +117,10 @@ struct Painter::Surface {
     }
     ~Surface() {
         glDeleteFramebuffers(1, &framebuffer);
-        glDeleteRenderbuffers(1, &storage);
+        if (storage)
+            glDeleteRenderbuffers(1, &storage);
+        if (texture)
+            glDeleteTextures(1, &texture);
         if (stencil)
             glDeleteRenderbuffers(1, &stencil);
     }
@@ -121,6 +138,7 @@ struct Painter::Surface {
     int height;
     GLuint framebuffer = 0;
     GLuint storage = 0;
+    GLuint texture = 0;
     GLuint stencil = 0;
 };
 
@@ -170,6 +188,7 @@ Painter::Painter()
 Painter::~Painter() {
     forget();
     kept.reset();
+    beneath.reset();
     for (const Stream& stream : streams) {
         glDeleteBuffers(1, &stream.vertexBuffer);
         glDeleteBuffers(1, &stream.indexBuffer);
@@ -204,6 +223,7 @@ Painter::Vertex Painter::Stamp::at(Vec2 position, Vec2 uv, Pixel colour) const {
 void Painter::setWindowKeepsPicture(bool isKept) {
     isWindowKept = isKept;
     kept.reset();
+    beneath.reset();
     isKeptWhole = false;
 }
 
@@ -219,6 +239,9 @@ bool Painter::paintWindow(const Canvas& canvas, const Action& paint) {
     begin(isWindowKept ? 0 : kept->framebuffer, canvas, Aim::Window);
     changed.clear();
     damage.reset(canvas.width, canvas.height);
+    otherDamage.reset(canvas.width, canvas.height);
+    particleSpans.clear();
+    isParticleReordered = false;
     ++frame;
     order = 0;
     highestBefore = 0;
@@ -237,7 +260,9 @@ bool Painter::paintWindow(const Canvas& canvas, const Action& paint) {
         if (heldFrame[slot] == frame || held[slot] == Handle<Node>())
             continue;
         Node& node = *held[slot];
+        isTracingParticles = node.isParticles;
         addWhereItWas(node);
+        isTracingParticles = false;
         if (node.drawn.hasFootprint)
             footprints.erase(&node);
         node.drawn.hasFootprint = false;
@@ -245,7 +270,8 @@ bool Painter::paintWindow(const Canvas& canvas, const Action& paint) {
         held[slot] = nullptr;
         freeSlots.push_back(slot);
     }
-    if (std::exchange(isReordered, false))
+    const bool isReorderedNow = std::exchange(isReordered, false) || isParticleReordered;
+    if (isReorderedNow)
         addReordered();
     unchanged.clear();
     lastStats.ownTime = threadTime() - start;
@@ -261,11 +287,18 @@ bool Painter::paintWindow(const Canvas& canvas, const Action& paint) {
         // A new picture, of a new size, may hold any marks: the next frame that marks clears them.
         if (!isKeptWhole)
             stencilValue = 0;
+        // The picture beneath the particles is drawn again where it is needed once the frames
+        // are still again, rather than in every frame of a pan.
+        std::ranges::fill(beneathKeys, 0);
         lastStats.redrawnPixels = static_cast<std::size_t>(canvas.width) * canvas.height;
         changed = {window};
     } else if (isChanged) {
         const std::vector<Box> boxes = damage.rectangles(mostBoxes);
-        submitWithin(boxes);
+        Over over;
+        if (gatherOver(isReorderedNow, over))
+            submitWithin(damage.rectangles(mostBoxes, over.cells), &over);
+        else
+            submitWithin(boxes);
         for (const Box& box : boxes)
             lastStats.redrawnPixels += static_cast<std::size_t>(box.width * box.height);
         changed = boxes;
@@ -298,7 +331,9 @@ void Painter::forget() {
             node->drawn.slot = Node::Trace::unheld;
     held.clear();
     heldFrame.clear();
+    heldKeys.clear();
     freeSlots.clear();
+    std::ranges::fill(beneathKeys, 0);
 }
 
 Bitmap Painter::keptPicture() const {
@@ -411,6 +446,7 @@ void Painter::drawTraced(Node& node, const Transform& toPixels, double opacity) 
     const std::size_t firstBatch = batches.size();
     const int submitsBefore = submits;
     node.draw(*this, toPixels, opacity);
+    isTracingParticles = node.isParticles;
 
     bool isTimed = false;
     // Once every cell is to be drawn again, as in a pan, the objects still to come can add
@@ -428,7 +464,7 @@ void Painter::drawTraced(Node& node, const Transform& toPixels, double opacity) 
 
     Node::Trace& last = node.drawn;
     if (last.frame != frame - 1 || frame == 1) {
-        damage.add(now.box());
+        addDamage(now.box());
     } else if (isCovered) {
         // Its triangles' places would only narrow a damage that is whole already.
         if (last.hasFootprint)
@@ -440,13 +476,21 @@ void Painter::drawTraced(Node& node, const Transform& toPixels, double opacity) 
             now.hasFootprint = addWhereItIs(node, now, firstIndex, submits == submitsBefore);
         } else if (isTimed && isTimeMoving) {
             // It changes by itself, but only on its own triangles.
-            for (std::size_t i = firstIndex; i + 2 < indices.size(); i += 3)
-                damage.addTriangle(vertexAt(indices[i]), vertexAt(indices[i + 1]),
-                                   vertexAt(indices[i + 2]), scissor);
+            for (std::size_t i = firstIndex; i + 2 < indices.size(); i += 3) {
+                const Vec2 a = vertexAt(indices[i]);
+                const Vec2 b = vertexAt(indices[i + 1]);
+                const Vec2 c = vertexAt(indices[i + 2]);
+                damage.addTriangle(a, b, c, scissor);
+                if (!node.isParticles && !damage.isCovered())
+                    otherDamage.addTriangle(a, b, c, scissor);
+            }
         } else {
             isReordered = isReordered || last.order < highestBefore;
             unchanged.push_back({last.order, now.box()});
         }
+        // What lies before particles in the picture beneath them has changed.
+        isParticleReordered =
+            isParticleReordered || (node.isParticles && last.order < highestBefore);
         highestBefore = std::max(highestBefore, last.order);
     }
     now.slot = last.slot;
@@ -460,23 +504,36 @@ void Painter::drawTraced(Node& node, const Transform& toPixels, double opacity) 
             last.slot = static_cast<std::uint32_t>(held.size());
             held.emplace_back(&node);
             heldFrame.push_back(frame);
+            heldKeys.push_back(0);
         } else {
             last.slot = freeSlots.back();
             freeSlots.pop_back();
             held[last.slot] = &node;
             heldFrame[last.slot] = frame;
         }
+        heldKeys[last.slot] = ++lastKey;
     }
+    if (node.isParticles && indices.size() > firstIndex && submits == submitsBefore)
+        particleSpans.push_back({firstIndex, indices.size(),
+                                 last.slot == Node::Trace::unheld ? 0 : heldKeys[last.slot]});
+    isTracingParticles = false;
+}
+
+void Painter::addDamage(const Box& box) {
+    damage.add(box);
+    // A frame drawn whole, as in a pan, has no use for it.
+    if (!isTracingParticles && !damage.isCovered())
+        otherDamage.add(box);
 }
 
 void Painter::addWhereItWas(const Node& node) {
     const auto found = node.drawn.hasFootprint ? footprints.find(&node) : footprints.end();
     if (found == footprints.end()) {
-        damage.add(node.drawn.box());
+        addDamage(node.drawn.box());
         return;
     }
     for (const Box& box : found->second)
-        damage.add(box);
+        addDamage(box);
 }
 
 bool Painter::addWhereItIs(const Node& node, const Node::Trace& now, std::size_t firstIndex,
@@ -486,7 +543,7 @@ bool Painter::addWhereItIs(const Node& node, const Node::Trace& now, std::size_t
     if (!isWhole || indices.size() - firstIndex <= 3 * fewTriangles || damage.isCovered()) {
         if (node.drawn.hasFootprint)
             footprints.erase(&node);
-        damage.add(now.box());
+        addDamage(now.box());
         return false;
     }
     std::vector<Box>& boxes = footprints[&node];
@@ -502,7 +559,7 @@ bool Painter::addWhereItIs(const Node& node, const Node::Trace& now, std::size_t
             scissor);
         if (box.width > 0 && box.height > 0) {
             boxes.push_back(box);
-            damage.add(box);
+            addDamage(box);
         }
         // The rest would only narrow a damage that is whole already; the next frame takes its
         // bounds instead.
@@ -533,7 +590,7 @@ void Painter::addReordered() {
     const auto upwards = blamed(unchanged.begin(), unchanged.end(), std::less<>());
     const auto downwards = blamed(unchanged.rbegin(), unchanged.rend(), std::greater<>());
     for (const Box& box : (upwards.first <= downwards.first ? upwards : downwards).second)
-        damage.add(box);
+        addDamage(box);
 }
 
 Vec2 Painter::vertexAt(std::uint32_t index) const {
@@ -712,7 +769,7 @@ void Painter::submit() {
     batches.clear();
 }
 
-void Painter::submitWithin(const std::vector<Box>& boxes) {
+void Painter::submitWithin(const std::vector<Box>& boxes, const Over* over) {
     ++submits;
     glBindFramebuffer(GL_FRAMEBUFFER, targetFramebuffer);
     glViewport(0, 0, target.width, target.height);
@@ -723,7 +780,7 @@ void Painter::submitWithin(const std::vector<Box>& boxes) {
     // drawn whole without it.
     const std::size_t firstMark = vertices.size();
     const bool isStencilled = blank && damage.filledShare(boxes) < stencilledBelow && hasStencil();
-    if (isStencilled)
+    if (isStencilled && !boxes.empty())
         addMarks(boxes);
     Stream& stream = nextStream();
 
@@ -737,10 +794,12 @@ void Painter::submitWithin(const std::vector<Box>& boxes) {
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const Box& box = boxes[i];
         for (int row = static_cast<int>(box.y) / side; row * side < box.bottom(); ++row)
-            for (int column = static_cast<int>(box.x) / side; column * side < box.right(); ++column)
-                if (!isStencilled || damage.isMarked(column, row))
-                    owners[static_cast<std::size_t>(row) * columns + column] =
-                        static_cast<std::int16_t>(i);
+            for (int column = static_cast<int>(box.x) / side; column * side < box.right();
+                 ++column) {
+                const std::size_t cell = static_cast<std::size_t>(row) * columns + column;
+                if ((!isStencilled || damage.isMarked(column, row)) && !(over && over->cells[cell]))
+                    owners[cell] = static_cast<std::int16_t>(i);
+            }
     }
 
     // For each batch, the triangles of each box that it reaches: drawn batch by batch, which keeps
@@ -795,10 +854,26 @@ void Painter::submitWithin(const std::vector<Box>& boxes) {
     const std::size_t firstMarkIndex = chosen.size();
     for (auto i = static_cast<std::uint32_t>(firstMark); i < vertices.size(); ++i)
         chosen.push_back(i);
+    const std::size_t firstOverIndex = chosen.size();
+    if (over)
+        chosen.insert(chosen.end(), over->indices.begin(), over->indices.end());
     fill(GL_ELEMENT_ARRAY_BUFFER, stream.indexBytes, chosen.data(),
          chosen.size() * sizeof(std::uint32_t));
+    if (over) {
+        // Before the window, so that the rasteriser turns from one picture to the other once.
+        drawBeneath(*over, firstOverIndex);
+        // The cells drawn over the picture beneath are marked with values of their own, which
+        // the marks of later frames must not meet.
+        glDisable(GL_SCISSOR_TEST);
+        glStencilMask(0xff);
+        glClearBufferfi(GL_DEPTH_STENCIL, 0, 1.0F, 0);
+        glEnable(GL_SCISSOR_TEST);
+        stencilValue = 1;
+    }
 
-    if (isStencilled) {
+    if (boxes.empty()) {
+        // All that changed lies in the cells drawn over the picture beneath.
+    } else if (isStencilled) {
         stencilWith(firstMarkIndex, vertices.size() - firstMark - 6 * boxes.size(),
                     6 * boxes.size());
     } else {
@@ -818,9 +893,421 @@ void Painter::submitWithin(const std::vector<Box>& boxes) {
     }
     if (isStencilled)
         glDisable(GL_STENCIL_TEST);
+    if (over) {
+        drawOver(*over, firstOverIndex);
+        // The next frame that marks clears the values left here.
+        stencilValue = 0;
+    }
     lastStats.drawCalls += static_cast<int>(draws.size());
     // The marks are not what the frame shows.
     lastStats.triangles += static_cast<int>(firstMarkIndex / 3);
+}
+
+namespace {
+
+/// Of the cells of `Damage`.
+struct CellRange {
+    int firstColumn = 0;
+    int lastColumn = -1;
+    int firstRow = 0;
+    int lastRow = -1;
+};
+
+/// The cells of a side of `side` pixels that a triangle's bounds reach within `cut`.
+template <class Vertex>
+CellRange cellsReached(const Vertex& a, const Vertex& b, const Vertex& c, const Box& cut, int side,
+                       int columns, int rows) {
+    const double left = std::max<double>(std::min({a.x, b.x, c.x}), std::max(cut.x, 0.0));
+    const double right = std::min<double>(std::max({a.x, b.x, c.x}), cut.right());
+    const double top = std::max<double>(std::min({a.y, b.y, c.y}), std::max(cut.y, 0.0));
+    const double bottom = std::min<double>(std::max({a.y, b.y, c.y}), cut.bottom());
+    if (!(left < right && top < bottom) || right <= 0 || bottom <= 0)
+        return {};
+    return {static_cast<int>(left) / side, std::min(static_cast<int>(right) / side, columns - 1),
+            static_cast<int>(top) / side, std::min(static_cast<int>(bottom) / side, rows - 1)};
+}
+
+/// Rectangles of whole cells that cover the cells set in `cells` and no other: runs along the
+/// rows, joined downwards where a run of the same columns continues them.
+std::vector<Box> runsOf(const std::vector<unsigned char>& cells, int columns, int rows, int side,
+                        int width, int height) {
+    std::vector<Box> found;
+    std::vector<std::size_t> open;
+    for (int row = 0; row < rows; ++row) {
+        std::vector<std::size_t> runs;
+        for (int column = 0; column < columns;) {
+            if (!cells[static_cast<std::size_t>(row) * columns + column]) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column < columns && cells[static_cast<std::size_t>(row) * columns + column])
+                ++column;
+            const double x = first * side;
+            const double right = std::min(column * side, width);
+            const double bottom = std::min((row + 1) * side, height);
+            const auto above = std::ranges::find_if(open, [&](std::size_t index) {
+                return found[index].x == x && found[index].right() == right;
+            });
+            if (above != open.end()) {
+                found[*above].height = bottom - found[*above].y;
+                runs.push_back(*above);
+            } else {
+                found.push_back({x, 1.0 * row * side, right - x, bottom - row * side});
+                runs.push_back(found.size() - 1);
+            }
+        }
+        open = std::move(runs);
+    }
+    return found;
+}
+
+}  // namespace
+
+bool Painter::gatherOver(bool isReorderedNow, Over& over) {
+    const int side = Damage::cellPixels();
+    const int columns = (target.width + side - 1) / side;
+    const int rows = (target.height + side - 1) / side;
+    const auto cellCount = static_cast<std::size_t>(columns) * rows;
+    if (beneathKeys.size() != cellCount)
+        beneathKeys.assign(cellCount, 0);
+    // What lay before particles may now lie after them, and the other way round, where nothing
+    // changed: the picture beneath is drawn again wherever it is needed.
+    if (isReorderedNow)
+        std::ranges::fill(beneathKeys, 0);
+    if (particleSpans.empty() || !blank || !hasStencil()) {
+        // It is not kept up to date where the rest of the frame changed.
+        for (int row = 0; row < rows; ++row)
+            for (int column = 0; column < columns; ++column)
+                if (otherDamage.isMarked(column, row))
+                    beneathKeys[static_cast<std::size_t>(row) * columns + column] = 0;
+        return false;
+    }
+
+    // Each cell's level is the place of the first particles that reach it, counted from 1: the
+    // picture beneath holds there all that is drawn before them, and the window takes that and
+    // draws all that comes from them on. Stencil values tell the levels apart, and those beyond
+    // the last are taken for it, which only draws a little more over the picture beneath.
+    constexpr std::size_t mostLevels = 120;
+    const std::size_t levels = std::min(particleSpans.size(), mostLevels);
+    std::vector<unsigned char> level(cellCount, 0);
+    std::size_t batch = 0;
+    for (std::size_t span = 0; span < particleSpans.size(); ++span) {
+        const auto value = static_cast<unsigned char>(std::min(span + 1, levels));
+        for (std::size_t index = particleSpans[span].first; index < particleSpans[span].end;
+             index += 3) {
+            while (batch + 1 < batches.size() && batches[batch + 1].firstIndex <= index)
+                ++batch;
+            const CellRange range = cellsReached(
+                vertices[indices[index]], vertices[indices[index + 1]],
+                vertices[indices[index + 2]], batches[batch].state.scissor, side, columns, rows);
+            for (int row = range.firstRow; row <= range.lastRow; ++row)
+                for (int column = range.firstColumn; column <= range.lastColumn; ++column) {
+                    unsigned char& at = level[static_cast<std::size_t>(row) * columns + column];
+                    if (at == 0)
+                        at = value;
+                }
+        }
+    }
+    const auto keyOf = [&](unsigned char value) { return particleSpans[value - 1].key; };
+    // Where particles have gone, the picture beneath still holds what lies before those that it
+    // was drawn for, while they are drawn: then the window takes that, and what comes from them on.
+    std::vector<std::pair<std::uint32_t, unsigned char>> levelOfKey;
+    for (std::size_t span = 0; span < levels; ++span)
+        if (particleSpans[span].key != 0)
+            levelOfKey.emplace_back(particleSpans[span].key, static_cast<unsigned char>(span + 1));
+    std::ranges::sort(levelOfKey);
+    for (std::size_t cell = 0; cell < cellCount; ++cell) {
+        if (level[cell] != 0 || beneathKeys[cell] == 0)
+            continue;
+        const auto found = std::ranges::lower_bound(
+            levelOfKey, beneathKeys[cell], {}, &std::pair<std::uint32_t, unsigned char>::first);
+        if (found != levelOfKey.end() && found->first == beneathKeys[cell])
+            level[cell] = found->second;
+    }
+
+    // Drawn over the picture beneath: the changed cells that particles reach. The picture is
+    // drawn again, whole, in those of them where it holds nothing or what lies before other
+    // particles, and where anything but particles changed, only there.
+    over.cells.assign(cellCount, 0);
+    std::vector<unsigned char> fresh(cellCount, 0);
+    bool isAnyOver = false;
+    bool isAnyFresh = false;
+    bool isAnyChangedPixels = false;
+    constexpr unsigned char wholeCell = 1;
+    constexpr unsigned char changedPixels = 2;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const std::size_t cell = static_cast<std::size_t>(row) * columns + column;
+            const bool isOther = otherDamage.isMarked(column, row);
+            if (level[cell] == 0) {
+                if (isOther)
+                    beneathKeys[cell] = 0;
+                continue;
+            }
+            if (!damage.isMarked(column, row))
+                continue;
+            over.cells[cell] = 1;
+            isAnyOver = true;
+            const std::uint32_t key = keyOf(level[cell]);
+            if (key == 0 || beneathKeys[cell] != key) {
+                fresh[cell] = wholeCell;
+                isAnyFresh = true;
+                beneathKeys[cell] = key;
+            } else if (isOther) {
+                fresh[cell] = changedPixels;
+                isAnyFresh = true;
+                isAnyChangedPixels = true;
+            }
+        }
+    }
+    if (!isAnyOver)
+        return false;
+    if (!beneath || beneath->width != target.width || beneath->height != target.height)
+        beneath = std::make_unique<Surface>(target.width, target.height, false, true, true);
+
+    // The marks, as runs of cells of one level along the rows, drawn a level at a time.
+    const Stamp stamp(*blank, {});
+    const Pixel back = Pixel::of(target.background);
+    const auto mark = [&](const std::vector<unsigned char>& which, unsigned char wanted,
+                          auto valueOf, std::vector<Over::Draw>& marks) {
+        struct Run {
+            unsigned char level;
+            Box box;
+        };
+        std::vector<Run> runs;
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns;) {
+                const std::size_t cell = static_cast<std::size_t>(row) * columns + column;
+                if (which[cell] != wanted) {
+                    ++column;
+                    continue;
+                }
+                const int first = column;
+                while (column < columns &&
+                       which[static_cast<std::size_t>(row) * columns + column] == wanted &&
+                       level[static_cast<std::size_t>(row) * columns + column] == level[cell])
+                    ++column;
+                const double bottom = std::min((row + 1) * side, target.height);
+                runs.push_back({level[cell],
+                                {1.0 * first * side, 1.0 * row * side,
+                                 std::min(column * side, target.width) - 1.0 * first * side,
+                                 bottom - row * side}});
+            }
+        }
+        std::ranges::stable_sort(runs, {}, &Run::level);
+        for (const Run& run : runs) {
+            if (marks.empty() || marks.back().reference != valueOf(run.level))
+                marks.push_back({0, over.indices.size(), 0, valueOf(run.level), {}});
+            for (const std::size_t i : {0, 1, 2, 0, 2, 3}) {
+                over.indices.push_back(static_cast<std::uint32_t>(vertices.size()));
+                vertices.push_back(stamp.at(cornersOf(run.box)[i], {0.5, 0.5}, back));
+            }
+            marks.back().count += 6;
+        }
+    };
+    // Of the window, higher values for earlier levels: a triangle from the particles of level s
+    // on passes where the value is at least 256 - s, and the marks of the rest of the frame, 1
+    // and 2, never do.
+    const auto windowValue = [](unsigned char value) { return 256 - value; };
+    // Of the picture beneath, the level with the highest bit, which the changed pixels of the
+    // rest of the frame are marked with: a triangle before the particles of level s passes where
+    // the value is at least that of s + 1.
+    const auto beneathValue = [](unsigned char value) { return beneathMark | value; };
+    if (isAnyChangedPixels) {
+        over.changedFirst = over.indices.size();
+        const auto add = [&](Vec2 at) {
+            over.indices.push_back(static_cast<std::uint32_t>(vertices.size()));
+            vertices.push_back(stamp.at(at, {0.5, 0.5}, back));
+        };
+        for (const Box& box : otherDamage.exactBoxes())
+            for (const std::size_t i : {0, 1, 2, 0, 2, 3})
+                add(cornersOf(box)[i]);
+        for (const Damage::Triangle& triangle : otherDamage.exactTriangles())
+            for (const Vec2 at : triangle)
+                add(at);
+        over.changedCount = over.indices.size() - over.changedFirst;
+        mark(fresh, changedPixels, beneathValue, over.beneathChanged);
+    }
+    if (isAnyFresh)
+        mark(fresh, wholeCell, beneathValue, over.beneathMarks);
+    mark(over.cells, 1, windowValue, over.windowMarks);
+
+    // Each triangle, with the number of levels that begin at or before it, into the draws of each
+    // picture that it is wanted in: for each rectangle of the cells that want it, drawn scissored
+    // to that, so that the rasteriser passes over little more than those cells. The rectangles
+    // do not overlap, so that each keeps the order of the frame in its pixels.
+    const auto choose = [&](std::size_t from, std::size_t to, bool isBeneath,
+                            const std::vector<unsigned char>& cells,
+                            std::vector<Over::Draw>& draws) {
+        // Not only the cells that want it, but few: the stencil keeps the rest as it is.
+        constexpr std::size_t mostBoxesOver = 24;
+        const std::vector<Box> boxes =
+            Damage::rectanglesOf(cells, target.width, target.height, mostBoxesOver);
+        std::vector<std::int16_t> owners(cellCount, -1);
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (int row = static_cast<int>(boxes[i].y) / side;
+                 row < rows && row * side < boxes[i].bottom(); ++row)
+                for (int column = static_cast<int>(boxes[i].x) / side;
+                     column < columns && column * side < boxes[i].right(); ++column)
+                    owners[static_cast<std::size_t>(row) * columns + column] =
+                        static_cast<std::int16_t>(i);
+        std::vector<std::vector<std::uint32_t>> inBox(boxes.size());
+        std::vector<std::size_t> lastTaken(boxes.size(), 0);
+        std::size_t drawnBatch = 0;
+        int drawnReference = -1;
+        const auto flush = [&] {
+            for (std::size_t box = 0; box < boxes.size(); ++box) {
+                if (inBox[box].empty())
+                    continue;
+                draws.push_back({drawnBatch, over.indices.size(), inBox[box].size(), drawnReference,
+                                 boxes[box]});
+                over.indices.insert(over.indices.end(), inBox[box].begin(), inBox[box].end());
+                inBox[box].clear();
+            }
+        };
+        std::size_t begun = 0;
+        std::size_t span = 0;
+        std::size_t at = 0;
+        for (std::size_t index = from; index < to; index += 3) {
+            while (begun < particleSpans.size() && particleSpans[begun].first <= index)
+                ++begun;
+            if (isBeneath) {
+                while (span < particleSpans.size() && particleSpans[span].end <= index)
+                    ++span;
+                // The particles are never in the picture beneath.
+                if (span < particleSpans.size() && particleSpans[span].first <= index) {
+                    index = particleSpans[span].end - 3;
+                    continue;
+                }
+            }
+            while (at + 1 < batches.size() && batches[at + 1].firstIndex <= index)
+                ++at;
+            const auto reached = static_cast<unsigned char>(std::min(begun, levels));
+            const int reference = isBeneath ? beneathValue(reached + 1) : windowValue(reached);
+            if (at != drawnBatch || reference != drawnReference) {
+                flush();
+                drawnBatch = at;
+                drawnReference = reference;
+            }
+            const CellRange range = cellsReached(
+                vertices[indices[index]], vertices[indices[index + 1]],
+                vertices[indices[index + 2]], batches[at].state.scissor, side, columns, rows);
+            for (int row = range.firstRow; row <= range.lastRow; ++row) {
+                for (int column = range.firstColumn; column <= range.lastColumn; ++column) {
+                    const std::size_t cell = static_cast<std::size_t>(row) * columns + column;
+                    const bool isWanted =
+                        cells[cell] && (isBeneath ? level[cell] > reached : level[cell] <= reached);
+                    const int owner = owners[cell];
+                    if (!isWanted || lastTaken[owner] == index + 1)
+                        continue;
+                    lastTaken[owner] = index + 1;
+                    inBox[owner].insert(inBox[owner].end(),
+                                        indices.begin() + static_cast<std::ptrdiff_t>(index),
+                                        indices.begin() + static_cast<std::ptrdiff_t>(index + 3));
+                }
+            }
+        }
+        flush();
+    };
+    if (isAnyFresh) {
+        unsigned char highest = 0;
+        for (std::size_t cell = 0; cell < cellCount; ++cell)
+            if (fresh[cell])
+                highest = std::max(highest, level[cell]);
+        choose(0, particleSpans[highest - 1].first, true, fresh, over.beneathDraws);
+    }
+    choose(particleSpans.front().first, indices.size(), false, over.cells, over.windowDraws);
+    // The copy: rectangles of the picture beneath, pixel for pixel, its rows counted from the
+    // bottom as the window's are.
+    over.copyFirst = over.indices.size();
+    const Residence whole{.texture = beneath->texture};
+    const Stamp copy(whole, {});
+    const Pixel white{255, 255, 255, 255};
+    const double width = target.width;
+    const double height = target.height;
+    for (const Box& box : runsOf(over.cells, columns, rows, side, target.width, target.height)) {
+        lastStats.pixelsOverParticles += static_cast<std::size_t>(box.width * box.height);
+        for (const std::size_t i : {0, 1, 2, 0, 2, 3}) {
+            const Vec2 at = cornersOf(box)[i];
+            over.indices.push_back(static_cast<std::uint32_t>(vertices.size()));
+            vertices.push_back(copy.at(at, {at.x / width, 1 - at.y / height}, white));
+        }
+    }
+    over.copyCount = over.indices.size() - over.copyFirst;
+    return true;
+}
+
+void Painter::drawBeneath(const Over& over, std::size_t firstIndex) {
+    if (over.beneathDraws.empty() && over.beneathMarks.empty() && over.beneathChanged.empty())
+        return;
+    glBindFramebuffer(GL_FRAMEBUFFER, beneath->framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glStencilMask(0xff);
+    glClearBufferfi(GL_DEPTH_STENCIL, 0, 1.0F, 0);
+    glEnable(GL_SCISSOR_TEST);
+    if (over.changedCount > 0) {
+        // The pixels where the rest of the frame changed, then the levels of their cells there
+        // alone, filled with the background.
+        glStencilMask(beneathMark);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        markCells({{0, over.changedFirst, over.changedCount, beneathMark, {}}}, firstIndex,
+                  GL_ALWAYS, 0xff);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glStencilMask(0xff);
+        markCells(over.beneathChanged, firstIndex, GL_EQUAL, beneathMark);
+    }
+    // Whole cells, filled with the background as they are marked.
+    markCells(over.beneathMarks, firstIndex, GL_ALWAYS, 0xff);
+    drawOverLayers(over.beneathDraws, firstIndex);
+    glDisable(GL_STENCIL_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, targetFramebuffer);
+}
+
+void Painter::drawOver(const Over& over, std::size_t firstIndex) {
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    markCells(over.windowMarks, firstIndex, GL_ALWAYS, 0xff);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_STENCIL_TEST);
+    // Unblended upright rectangles, which the rasteriser fills fast.
+    const Box window{0, 0, static_cast<double>(target.width), static_cast<double>(target.height)};
+    apply({.texture = beneath->texture, .scissor = window});
+    glDisable(GL_BLEND);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(over.copyCount), GL_UNSIGNED_INT,
+                   bufferOffset((firstIndex + over.copyFirst) * sizeof(std::uint32_t)));
+    glEnable(GL_BLEND);
+    drawOverLayers(over.windowDraws, firstIndex);
+    glDisable(GL_STENCIL_TEST);
+}
+
+void Painter::markCells(const std::vector<Over::Draw>& marks, std::size_t firstIndex, unsigned test,
+                        unsigned testMask) {
+    const Box window{0, 0, static_cast<double>(target.width), static_cast<double>(target.height)};
+    glEnable(GL_STENCIL_TEST);
+    apply({.texture = blank->texture, .scissor = window});
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glDisable(GL_BLEND);
+    for (const Over::Draw& draw : marks) {
+        glStencilFunc(test, draw.reference, testMask);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.count), GL_UNSIGNED_INT,
+                       bufferOffset((firstIndex + draw.first) * sizeof(std::uint32_t)));
+    }
+    glEnable(GL_BLEND);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+}
+
+void Painter::drawOverLayers(const std::vector<Over::Draw>& draws, std::size_t firstIndex) {
+    glEnable(GL_STENCIL_TEST);
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+        const Over::Draw& draw = draws[i];
+        if (i == 0 || draws[i - 1].batch != draw.batch)
+            apply(batches[draw.batch].state);
+        scissorTo(intersect(batches[draw.batch].state.scissor, draw.within));
+        glStencilFunc(GL_LEQUAL, draw.reference, 0xff);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.count), GL_UNSIGNED_INT,
+                       bufferOffset((firstIndex + draw.first) * sizeof(std::uint32_t)));
+    }
+    lastStats.drawCalls += static_cast<int>(draws.size());
 }
 
 bool Painter::hasStencil() {

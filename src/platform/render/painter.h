@@ -139,8 +139,51 @@ private:
     void addReordered();
     Vec2 vertexAt(std::uint32_t index) const;
     void clearWhole();
-    /// Draws what was gathered, but only within these boxes of pixels, which do not overlap.
-    void submitWithin(const std::vector<Box>& boxes);
+    /// What a frame draws over the picture beneath the particles (`beneath`), gathered before
+    /// anything is drawn.
+    struct Over {
+        struct Draw {
+            std::size_t batch;
+            std::size_t first;
+            std::size_t count;
+            int reference;
+            /// What it draws into lies within this box of pixels.
+            Box within;
+        };
+        /// Whole cells, marked in the stencil each with the value of their particles' place.
+        std::vector<Draw> beneathMarks;
+        /// The cells where only the pixels that the rest of the frame changed are drawn again,
+        /// and those pixels.
+        std::vector<Draw> beneathChanged;
+        std::size_t changedFirst = 0;
+        std::size_t changedCount = 0;
+        std::vector<Draw> beneathDraws;
+        std::vector<Draw> windowMarks;
+        std::vector<Draw> windowDraws;
+        std::vector<std::uint32_t> indices;
+        /// The rectangles copied from the picture beneath into the window.
+        std::size_t copyFirst = 0;
+        std::size_t copyCount = 0;
+        /// The cells that are drawn so, a byte each.
+        std::vector<unsigned char> cells;
+    };
+    /// Draws what was gathered, but only within these boxes of pixels, which do not overlap, and
+    /// not in the cells of `over`, which it draws after them.
+    void submitWithin(const std::vector<Box>& boxes, const Over* over = nullptr);
+    /// Whether some of the damage can be drawn as the picture beneath and what lies over the
+    /// particles; adds the marks of its cells to the vertices.
+    bool gatherOver(bool isReorderedNow, Over& over);
+    void drawBeneath(const Over& over, std::size_t firstIndex);
+    void drawOver(const Over& over, std::size_t firstIndex);
+    /// Draws the marks with their values where the stencil passes `test`.
+    void markCells(const std::vector<Over::Draw>& marks, std::size_t firstIndex, unsigned test,
+                   unsigned testMask);
+    /// In the stencil of the picture beneath: where the rest of the frame changed.
+    static constexpr int beneathMark = 0x80;
+    void drawOverLayers(const std::vector<Over::Draw>& draws, std::size_t firstIndex);
+    /// Adds to the window's damage, and to that of the picture beneath unless the object that is
+    /// traced draws particles.
+    void addDamage(const Box& box);
     /// Whether what is drawn into can keep marks of its own beside the colours.
     bool hasStencil();
     /// The pixels of the damage, to be marked, and then the boxes, to be cleared where marked.
@@ -228,6 +271,28 @@ private:
     std::vector<Handle<Node>> held;
     std::vector<std::uint32_t> heldFrame;
     std::vector<std::uint32_t> freeSlots;
+
+    /// The frame drawn without its particles, for the cells where only particles and what lies
+    /// over them change: those are copied from it and drawn over. Made at the first such frame.
+    std::unique_ptr<Surface> beneath;
+    /// For each cell of the window, the key of the particles before which `beneath` holds the
+    /// frame there; 0 where it holds nothing that may be used.
+    std::vector<std::uint32_t> beneathKeys;
+    /// What changed of all but the particles.
+    Damage otherDamage;
+    /// The indices that each object of particles drew in this frame, in order.
+    struct ParticleSpan {
+        std::size_t first;
+        std::size_t end;
+        std::uint32_t key;
+    };
+    std::vector<ParticleSpan> particleSpans;
+    bool isTracingParticles = false;
+    /// Something that was drawn after particles in the last frame is drawn before them now.
+    bool isParticleReordered = false;
+    /// For each slot of `held`: a key of its own for the object that holds it, never used again.
+    std::vector<std::uint32_t> heldKeys;
+    std::uint32_t lastKey = 0;
 
     /// The white picture's place, taken at the start of each frame in the window.
     const Residence* blank = nullptr;
