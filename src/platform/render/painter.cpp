@@ -694,7 +694,7 @@ void Painter::submit() {
     glBindFramebuffer(GL_FRAMEBUFFER, targetFramebuffer);
     glViewport(0, 0, target.width, target.height);
     glEnable(GL_SCISSOR_TEST);
-    Stream& stream = nextStream();
+    Stream& stream = nextStream(vertices);
     fill(GL_ELEMENT_ARRAY_BUFFER, stream.indexBytes, indices.data(),
          indices.size() * sizeof(std::uint32_t));
 
@@ -725,7 +725,6 @@ void Painter::submitWithin(const std::vector<Box>& boxes) {
     const bool isStencilled = blank && damage.filledShare(boxes) < stencilledBelow && hasStencil();
     if (isStencilled)
         addMarks(boxes);
-    Stream& stream = nextStream();
 
     // Which box holds each square of the window, so that a triangle finds the few that it reaches
     // without a look at all the others. Where the stencil holds the changed pixels, a triangle
@@ -795,6 +794,19 @@ void Painter::submitWithin(const std::vector<Box>& boxes) {
     const std::size_t firstMarkIndex = chosen.size();
     for (auto i = static_cast<std::uint32_t>(firstMark); i < vertices.size(); ++i)
         chosen.push_back(i);
+    // Only the vertices that the boxes use are handed over, a few hundred of a frame's thousands,
+    // in the order of their first use: the triangles and their corners stay as they were.
+    constexpr std::uint32_t unused = ~std::uint32_t{0};
+    std::vector<std::uint32_t> compactIndex(vertices.size(), unused);
+    std::vector<Vertex> used;
+    for (std::uint32_t& index : chosen) {
+        if (compactIndex[index] == unused) {
+            compactIndex[index] = static_cast<std::uint32_t>(used.size());
+            used.push_back(vertices[index]);
+        }
+        index = compactIndex[index];
+    }
+    Stream& stream = nextStream(used);
     fill(GL_ELEMENT_ARRAY_BUFFER, stream.indexBytes, chosen.data(),
          chosen.size() * sizeof(std::uint32_t));
 
@@ -885,12 +897,12 @@ void Painter::stencilWith(std::size_t firstIndex, std::size_t markIndices,
     glEnable(GL_BLEND);
 }
 
-Painter::Stream& Painter::nextStream() {
+Painter::Stream& Painter::nextStream(std::span<const Vertex> drawn) {
     lastStream = (lastStream + 1) % streams.size();
     Stream& stream = streams[lastStream];
     glBindVertexArray(stream.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, stream.vertexBuffer);
-    fill(GL_ARRAY_BUFFER, stream.vertexBytes, vertices.data(), vertices.size() * sizeof(Vertex));
+    fill(GL_ARRAY_BUFFER, stream.vertexBytes, drawn.data(), drawn.size_bytes());
     return stream;
 }
 
