@@ -794,19 +794,23 @@ void Painter::submitWithin(const std::vector<Box>& boxes) {
     const std::size_t firstMarkIndex = chosen.size();
     for (auto i = static_cast<std::uint32_t>(firstMark); i < vertices.size(); ++i)
         chosen.push_back(i);
-    // Only the vertices that the boxes use are handed over, a few hundred of a frame's thousands,
-    // in the order of their first use: the triangles and their corners stay as they were.
-    constexpr std::uint32_t unused = ~std::uint32_t{0};
-    std::vector<std::uint32_t> compactIndex(vertices.size(), unused);
+    // Where the boxes use a few of the frame's vertices, as a still frame's do, only those are
+    // handed over, in the order of their first use: the triangles and their corners stay as they
+    // were. Where they use many, sorting them out would cost more than it saves.
     std::vector<Vertex> used;
-    for (std::uint32_t& index : chosen) {
-        if (compactIndex[index] == unused) {
-            compactIndex[index] = static_cast<std::uint32_t>(used.size());
-            used.push_back(vertices[index]);
+    const bool isCompacted = chosen.size() < vertices.size() / 4;
+    if (isCompacted) {
+        constexpr std::uint32_t unused = ~std::uint32_t{0};
+        std::vector<std::uint32_t> compactIndex(vertices.size(), unused);
+        for (std::uint32_t& index : chosen) {
+            if (compactIndex[index] == unused) {
+                compactIndex[index] = static_cast<std::uint32_t>(used.size());
+                used.push_back(vertices[index]);
+            }
+            index = compactIndex[index];
         }
-        index = compactIndex[index];
     }
-    Stream& stream = nextStream(used);
+    Stream& stream = nextStream(isCompacted ? std::span<const Vertex>(used) : vertices);
     fill(GL_ELEMENT_ARRAY_BUFFER, stream.indexBytes, chosen.data(),
          chosen.size() * sizeof(std::uint32_t));
 
