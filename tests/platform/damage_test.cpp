@@ -201,6 +201,21 @@ TEST(Damage, EachKindOfChangeIsDrawnAgainWhereItWasAndWhereItIs) {
     }
 }
 
+TEST(Damage, AChangeAmongManyStillObjectsIsDrawnWithTheirOwnCorners) {
+    // A field whose vertices far outnumber those of the few that a small change draws again.
+    Scene scene;
+    std::vector<Handle<Rect>> tiles;
+    for (int row = 0; row < 27; ++row)
+        for (int column = 0; column < 48; ++column)
+            tiles.push_back(scene.world->addRect({10.0 + 20 * column, 10.0 + 20 * row}, {18, 18},
+                                                 Colour::bytes(40 + 4 * column, 60 + 6 * row, 90)));
+    scene.nextFrame("a field laid");
+    for (const std::size_t tile : {std::size_t{0}, tiles.size() / 2, tiles.size() - 1}) {
+        tiles[tile]->fill = Colour{1, 1, 1};
+        EXPECT_LT(scene.nextFrame("a tile of the field"), 0.01) << tile;
+    }
+}
+
 TEST(Damage, AStillWindowIsNotDrawnAndAPanDrawsItWhole) {
     Scene scene;
     EXPECT_EQ(scene.nextFrame("still"), 0);

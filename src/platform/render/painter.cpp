@@ -751,7 +751,7 @@ void Painter::submit() {
     glBindFramebuffer(GL_FRAMEBUFFER, targetFramebuffer);
     glViewport(0, 0, target.width, target.height);
     glEnable(GL_SCISSOR_TEST);
-    Stream& stream = nextStream();
+    Stream& stream = nextStream(vertices);
     fill(GL_ELEMENT_ARRAY_BUFFER, stream.indexBytes, indices.data(),
          indices.size() * sizeof(std::uint32_t));
 
@@ -782,7 +782,6 @@ void Painter::submitWithin(const std::vector<Box>& boxes, const Over* over) {
     const bool isStencilled = blank && damage.filledShare(boxes) < stencilledBelow && hasStencil();
     if (isStencilled && !boxes.empty())
         addMarks(boxes);
-    Stream& stream = nextStream();
 
     // Which box holds each square of the window, so that a triangle finds the few that it reaches
     // without a look at all the others. Where the stencil holds the changed pixels, a triangle
@@ -857,6 +856,23 @@ void Painter::submitWithin(const std::vector<Box>& boxes, const Over* over) {
     const std::size_t firstOverIndex = chosen.size();
     if (over)
         chosen.insert(chosen.end(), over->indices.begin(), over->indices.end());
+    // Where the boxes use a few of the frame's vertices, as a still frame's do, only those are
+    // handed over, in the order of their first use: the triangles and their corners stay as they
+    // were. Where they use many, sorting them out would cost more than it saves.
+    std::vector<Vertex> used;
+    const bool isCompacted = chosen.size() < vertices.size() / 4;
+    if (isCompacted) {
+        constexpr std::uint32_t unused = ~std::uint32_t{0};
+        std::vector<std::uint32_t> compactIndex(vertices.size(), unused);
+        for (std::uint32_t& index : chosen) {
+            if (compactIndex[index] == unused) {
+                compactIndex[index] = static_cast<std::uint32_t>(used.size());
+                used.push_back(vertices[index]);
+            }
+            index = compactIndex[index];
+        }
+    }
+    Stream& stream = nextStream(isCompacted ? std::span<const Vertex>(used) : vertices);
     fill(GL_ELEMENT_ARRAY_BUFFER, stream.indexBytes, chosen.data(),
          chosen.size() * sizeof(std::uint32_t));
     if (over) {
@@ -1372,12 +1388,12 @@ void Painter::stencilWith(std::size_t firstIndex, std::size_t markIndices,
     glEnable(GL_BLEND);
 }
 
-Painter::Stream& Painter::nextStream() {
+Painter::Stream& Painter::nextStream(std::span<const Vertex> drawn) {
     lastStream = (lastStream + 1) % streams.size();
     Stream& stream = streams[lastStream];
     glBindVertexArray(stream.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, stream.vertexBuffer);
-    fill(GL_ARRAY_BUFFER, stream.vertexBytes, vertices.data(), vertices.size() * sizeof(Vertex));
+    fill(GL_ARRAY_BUFFER, stream.vertexBytes, drawn.data(), drawn.size_bytes());
     return stream;
 }
 

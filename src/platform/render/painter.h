@@ -219,8 +219,8 @@ private:
         std::size_t vertexBytes = 0;
         std::size_t indexBytes = 0;
     };
-    /// Binds the stream after the last one, and fills it with the gathered vertices.
-    Stream& nextStream();
+    /// Binds the stream after the last one, and fills it with these vertices.
+    Stream& nextStream(std::span<const Vertex> drawn);
     static void fill(unsigned target, std::size_t& capacity, const void* data, std::size_t bytes);
 
     Textures textures;
