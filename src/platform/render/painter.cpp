@@ -778,10 +778,8 @@ void Painter::submitWithin(const std::vector<Box>& boxes, const Over* over) {
     // is passed over at about a third of the cost of drawing it. Marking costs a pass of its own,
     // and a stencilled pixel more to draw: boxes filled with change, as a turning picture's, are
     // drawn whole without it.
-    const std::size_t firstMark = vertices.size();
     const bool isStencilled = blank && damage.filledShare(boxes) < stencilledBelow && hasStencil();
-    if (isStencilled && !boxes.empty())
-        addMarks(boxes);
+    const Marks marks = isStencilled && !boxes.empty() ? addMarks(boxes) : Marks{};
 
     // Which box holds each square of the window, so that a triangle finds the few that it reaches
     // without a look at all the others. Where the stencil holds the changed pixels, a triangle
@@ -851,8 +849,7 @@ void Painter::submitWithin(const std::vector<Box>& boxes, const Over* over) {
         }
     }
     const std::size_t firstMarkIndex = chosen.size();
-    for (auto i = static_cast<std::uint32_t>(firstMark); i < vertices.size(); ++i)
-        chosen.push_back(i);
+    chosen.insert(chosen.end(), marks.indices.begin(), marks.indices.end());
     const std::size_t firstOverIndex = chosen.size();
     if (over)
         chosen.insert(chosen.end(), over->indices.begin(), over->indices.end());
@@ -890,8 +887,7 @@ void Painter::submitWithin(const std::vector<Box>& boxes, const Over* over) {
     if (boxes.empty()) {
         // All that changed lies in the cells drawn over the picture beneath.
     } else if (isStencilled) {
-        stencilWith(firstMarkIndex, vertices.size() - firstMark - 6 * boxes.size(),
-                    6 * boxes.size());
+        stencilWith(firstMarkIndex, marks, boxes);
     } else {
         const std::array<GLfloat, 4> clear = clearColour();
         for (const Box& box : boxes) {
@@ -1339,28 +1335,61 @@ bool Painter::hasStencil() {
     return *windowHasStencil;
 }
 
-void Painter::addMarks(const std::vector<Box>& boxes) {
+Painter::Marks Painter::addMarks(const std::vector<Box>& boxes) {
     // Drawn without colour, so only their places matter; then each box is filled with the
-    // background, where marked.
+    // background, where marked. Every pixel drawn lies within a box, so a mark beyond them is
+    // never read: the smoke's many footprints and the water's wide triangles reach far beyond.
+    Marks marks;
     const Stamp stamp(*blank, {});
     const Pixel none{};
-    const auto corner = [&](Vec2 at) { vertices.push_back(stamp.at(at, {0.5, 0.5}, none)); };
+    const auto corner = [&](Vec2 at, Pixel colour) {
+        marks.indices.push_back(static_cast<std::uint32_t>(vertices.size()));
+        vertices.push_back(stamp.at(at, {0.5, 0.5}, colour));
+    };
     const auto rectangle = [&](const Box& box, Pixel colour) {
         for (const std::size_t i : {0, 1, 2, 0, 2, 3})
-            vertices.push_back(stamp.at(cornersOf(box)[i], {0.5, 0.5}, colour));
+            corner(cornersOf(box)[i], colour);
     };
-    for (const Box& box : damage.exactBoxes())
-        rectangle(box, none);
-    for (const Damage::Triangle& triangle : damage.exactTriangles())
-        for (const Vec2 at : triangle)
-            corner(at);
+    // Both lie on whole pixels, and so does what they share.
+    for (const Box& mark : damage.exactBoxes())
+        for (const Box& box : boxes)
+            if (const Box within = intersect(mark, box); within.width > 0 && within.height > 0)
+                rectangle(within, none);
+    marks.rectangles = marks.indices.size();
     const Pixel back = Pixel::of(target.background);
     for (const Box& box : boxes)
         rectangle(box, back);
+    marks.fills = marks.indices.size() - marks.rectangles;
+    // A triangle cut by the scissor covers the same pixels within it as whole.
+    const std::vector<Damage::Triangle>& triangles = damage.exactTriangles();
+    if (triangles.empty())
+        return marks;
+    const auto firstCorner = static_cast<std::uint32_t>(vertices.size());
+    std::vector<Box> bounds;
+    for (const Damage::Triangle& triangle : triangles) {
+        for (const Vec2 at : triangle)
+            vertices.push_back(stamp.at(at, {0.5, 0.5}, none));
+        const auto [left, right] = std::minmax({triangle[0].x, triangle[1].x, triangle[2].x});
+        const auto [top, bottom] = std::minmax({triangle[0].y, triangle[1].y, triangle[2].y});
+        bounds.push_back({left, top, right - left, bottom - top});
+    }
+    for (std::size_t box = 0; box < boxes.size(); ++box) {
+        const std::size_t first = marks.indices.size();
+        for (std::size_t i = 0; i < triangles.size(); ++i) {
+            const Box within = intersect(bounds[i], boxes[box]);
+            if (!(within.width > 0 && within.height > 0))
+                continue;
+            for (std::uint32_t at = 0; at < 3; ++at)
+                marks.indices.push_back(firstCorner + 3 * static_cast<std::uint32_t>(i) + at);
+        }
+        if (marks.indices.size() > first)
+            marks.groups.push_back({box, first, marks.indices.size() - first});
+    }
+    return marks;
 }
 
-void Painter::stencilWith(std::size_t firstIndex, std::size_t markIndices,
-                          std::size_t fillIndices) {
+void Painter::stencilWith(std::size_t firstIndex, const Marks& marks,
+                          const std::vector<Box>& boxes) {
     // Each frame marks with a value of its own, so that the marks of the frames before need not
     // be cleared; once the values run out, they are.
     constexpr GLint values = 255;
@@ -1377,14 +1406,21 @@ void Painter::stencilWith(std::size_t firstIndex, std::size_t markIndices,
     glStencilFunc(GL_ALWAYS, stencilValue, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(markIndices), GL_UNSIGNED_INT,
-                   bufferOffset(firstIndex * sizeof(std::uint32_t)));
+    const auto draw = [&](std::size_t first, std::size_t count) {
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                       bufferOffset((firstIndex + first) * sizeof(std::uint32_t)));
+    };
+    draw(0, marks.rectangles);
+    for (const Marks::Group& group : marks.groups) {
+        scissorTo(boxes[group.box]);
+        draw(group.first, group.count);
+    }
+    scissorTo(window);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilFunc(GL_EQUAL, stencilValue, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     glDisable(GL_BLEND);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(fillIndices), GL_UNSIGNED_INT,
-                   bufferOffset((firstIndex + markIndices) * sizeof(std::uint32_t)));
+    draw(marks.rectangles, marks.fills);
     glEnable(GL_BLEND);
 }
 

@@ -186,11 +186,26 @@ private:
     void addDamage(const Box& box);
     /// Whether what is drawn into can keep marks of its own beside the colours.
     bool hasStencil();
-    /// The pixels of the damage, to be marked, and then the boxes, to be cleared where marked.
-    void addMarks(const std::vector<Box>& boxes);
-    /// Marks what these indices cover, then fills the rest only where marked, and leaves only
-    /// marked pixels to be drawn.
-    void stencilWith(std::size_t firstIndex, std::size_t markIndices, std::size_t fillIndices);
+    /// The marks of the changed pixels, and the fill of the boxes where marked, as indices.
+    struct Marks {
+        /// The damage's boxes, cut to the boxes drawn: the stencil matters nowhere else.
+        std::size_t rectangles = 0;
+        std::size_t fills = 0;
+        /// The damage's triangles that reach each box drawn, drawn scissored to it.
+        struct Group {
+            std::size_t box;
+            std::size_t first;
+            std::size_t count;
+        };
+        std::vector<Group> groups;
+        std::vector<std::uint32_t> indices;
+    };
+    /// The pixels of the damage within the boxes, to be marked, and then the boxes, to be cleared
+    /// where marked.
+    Marks addMarks(const std::vector<Box>& boxes);
+    /// Marks what the marks cover, then fills the boxes only where marked, and leaves only marked
+    /// pixels to be drawn.
+    void stencilWith(std::size_t firstIndex, const Marks& marks, const std::vector<Box>& boxes);
     std::array<float, 4> clearColour() const;
     /// What all the vertices of one piece of geometry share.
     struct Stamp {
