@@ -887,7 +887,7 @@ void Painter::submitWithin(const std::vector<Box>& boxes, const Over* over) {
     if (boxes.empty()) {
         // All that changed lies in the cells drawn over the picture beneath.
     } else if (isStencilled) {
-        stencilWith(firstMarkIndex, marks, boxes);
+        stencilWith(firstMarkIndex, marks);
     } else {
         const std::array<GLfloat, 4> clear = clearColour();
         for (const Box& box : boxes) {
@@ -1126,31 +1126,56 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
     // rest of the frame are marked with: a triangle before the particles of level s passes where
     // the value is at least that of s + 1.
     const auto beneathValue = [](unsigned char value) { return beneathMark | value; };
+
+    // What each cell wants drawn, in pixels: the whole cell, or where a picture beneath is drawn
+    // again only where the rest of the frame changed, the bounds of that within it.
+    const auto cellBox = [&](std::size_t cell) {
+        const double x = 1.0 * static_cast<int>(cell % columns) * side;
+        const double y = 1.0 * static_cast<int>(cell / columns) * side;
+        return Box{x, y, std::min(x + side, 1.0 * target.width) - x,
+                   std::min(y + side, 1.0 * target.height) - y};
+    };
+    std::vector<Box> beneathReach(cellCount);
+    std::vector<Box> windowReach(cellCount);
+    for (std::size_t cell = 0; cell < cellCount; ++cell) {
+        if (fresh[cell] == wholeCell)
+            beneathReach[cell] = cellBox(cell);
+        if (over.cells[cell])
+            windowReach[cell] = cellBox(cell);
+    }
     if (isAnyChangedPixels) {
-        over.changedFirst = over.indices.size();
-        const auto add = [&](Vec2 at) {
-            over.indices.push_back(static_cast<std::uint32_t>(vertices.size()));
-            vertices.push_back(stamp.at(at, {0.5, 0.5}, back));
+        const auto take = [&](const Box& bounds) {
+            const int lastColumn = std::min(static_cast<int>(bounds.right()) / side, columns - 1);
+            const int lastRow = std::min(static_cast<int>(bounds.bottom()) / side, rows - 1);
+            for (int row = std::max(static_cast<int>(bounds.y) / side, 0); row <= lastRow; ++row)
+                for (int column = std::max(static_cast<int>(bounds.x) / side, 0);
+                     column <= lastColumn; ++column) {
+                    const std::size_t cell = static_cast<std::size_t>(row) * columns + column;
+                    const Box cut = intersect(bounds, cellBox(cell));
+                    if (fresh[cell] != changedPixels || !(cut.width > 0 && cut.height > 0))
+                        continue;
+                    Box& reach = beneathReach[cell];
+                    reach = reach.width > 0 ? unite(reach, cut) : cut;
+                }
         };
         for (const Box& box : otherDamage.exactBoxes())
-            for (const std::size_t i : {0, 1, 2, 0, 2, 3})
-                add(cornersOf(box)[i]);
-        for (const Damage::Triangle& triangle : otherDamage.exactTriangles())
-            for (const Vec2 at : triangle)
-                add(at);
-        over.changedCount = over.indices.size() - over.changedFirst;
-        mark(fresh, changedPixels, beneathValue, over.beneathChanged);
+            take(box);
+        // The pixels that a triangle covers lie within its bounds on whole pixels.
+        for (const Damage::Triangle& triangle : otherDamage.exactTriangles()) {
+            const auto [left, right] = std::minmax({triangle[0].x, triangle[1].x, triangle[2].x});
+            const auto [top, bottom] = std::minmax({triangle[0].y, triangle[1].y, triangle[2].y});
+            const double x = std::max(std::floor(left), 0.0);
+            const double y = std::max(std::floor(top), 0.0);
+            take({x, y, std::ceil(right) - x, std::ceil(bottom) - y});
+        }
     }
-    if (isAnyFresh)
-        mark(fresh, wholeCell, beneathValue, over.beneathMarks);
-    mark(over.cells, 1, windowValue, over.windowMarks);
 
     // Each triangle, with the number of levels that begin at or before it, into the draws of each
     // picture that it is wanted in: for each rectangle of the cells that want it, drawn scissored
     // to that, so that the rasteriser passes over little more than those cells. The rectangles
     // do not overlap, so that each keeps the order of the frame in its pixels.
     const auto choose = [&](std::size_t from, std::size_t to, bool isBeneath,
-                            const std::vector<unsigned char>& cells,
+                            const std::vector<unsigned char>& cells, const std::vector<Box>& reach,
                             std::vector<Over::Draw>& draws) {
         // Not only the cells that want it, but few: the stencil keeps the rest as it is.
         constexpr std::size_t mostBoxesOver = 24;
@@ -1164,6 +1189,16 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
                      column < columns && column * side < boxes[i].right(); ++column)
                     owners[static_cast<std::size_t>(row) * columns + column] =
                         static_cast<std::int16_t>(i);
+        // Each drawn only within the bounds of what its cells want: the stencil passes nothing
+        // beyond, and the rasteriser would still pass over it.
+        std::vector<Box> within(boxes.size());
+        for (std::size_t cell = 0; cell < cellCount; ++cell) {
+            const Box& wanted = reach[cell];
+            if (owners[cell] < 0 || !(wanted.width > 0 && wanted.height > 0))
+                continue;
+            Box& box = within[owners[cell]];
+            box = box.width > 0 ? unite(box, wanted) : wanted;
+        }
         std::vector<std::vector<std::uint32_t>> inBox(boxes.size());
         std::vector<std::size_t> lastTaken(boxes.size(), 0);
         std::size_t drawnBatch = 0;
@@ -1173,7 +1208,7 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
                 if (inBox[box].empty())
                     continue;
                 draws.push_back({drawnBatch, over.indices.size(), inBox[box].size(), drawnReference,
-                                 boxes[box]});
+                                 within[box]});
                 over.indices.insert(over.indices.end(), inBox[box].begin(), inBox[box].end());
                 inBox[box].clear();
             }
@@ -1202,14 +1237,21 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
                 drawnBatch = at;
                 drawnReference = reference;
             }
-            const CellRange range = cellsReached(
-                vertices[indices[index]], vertices[indices[index + 1]],
-                vertices[indices[index + 2]], batches[at].state.scissor, side, columns, rows);
+            const Vertex& a = vertices[indices[index]];
+            const Vertex& b = vertices[indices[index + 1]];
+            const Vertex& c = vertices[indices[index + 2]];
+            const CellRange range =
+                cellsReached(a, b, c, batches[at].state.scissor, side, columns, rows);
+            const auto [left, right] = std::minmax({a.x, b.x, c.x});
+            const auto [top, bottom] = std::minmax({a.y, b.y, c.y});
+            const Box bounds{left, top, right - left, bottom - top};
             for (int row = range.firstRow; row <= range.lastRow; ++row) {
                 for (int column = range.firstColumn; column <= range.lastColumn; ++column) {
                     const std::size_t cell = static_cast<std::size_t>(row) * columns + column;
                     const bool isWanted =
-                        cells[cell] && (isBeneath ? level[cell] > reached : level[cell] <= reached);
+                        cells[cell] &&
+                        (isBeneath ? level[cell] > reached : level[cell] <= reached) &&
+                        bounds.overlaps(reach[cell]);
                     const int owner = owners[cell];
                     if (!isWanted || lastTaken[owner] == index + 1)
                         continue;
@@ -1221,15 +1263,28 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
             }
         }
         flush();
+        return within;
     };
     if (isAnyFresh) {
         unsigned char highest = 0;
         for (std::size_t cell = 0; cell < cellCount; ++cell)
             if (fresh[cell])
                 highest = std::max(highest, level[cell]);
-        choose(0, particleSpans[highest - 1].first, true, fresh, over.beneathDraws);
+        const std::vector<Box> drawnBeneath = choose(0, particleSpans[highest - 1].first, true,
+                                                     fresh, beneathReach, over.beneathDraws);
+        if (isAnyChangedPixels) {
+            over.changedMarks =
+                addMarksWithin(otherDamage.exactBoxes(), otherDamage.exactTriangles(), drawnBeneath,
+                               back, over.indices);
+            for (Over::Draw& draw : over.changedMarks)
+                draw.reference = beneathMark;
+            mark(fresh, changedPixels, beneathValue, over.beneathChanged);
+        }
+        mark(fresh, wholeCell, beneathValue, over.beneathMarks);
     }
-    choose(particleSpans.front().first, indices.size(), false, over.cells, over.windowDraws);
+    mark(over.cells, 1, windowValue, over.windowMarks);
+    choose(particleSpans.front().first, indices.size(), false, over.cells, windowReach,
+           over.windowDraws);
     // The copy: rectangles of the picture beneath, pixel for pixel, its rows counted from the
     // bottom as the window's are.
     over.copyFirst = over.indices.size();
@@ -1258,13 +1313,12 @@ void Painter::drawBeneath(const Over& over, std::size_t firstIndex) {
     glStencilMask(0xff);
     glClearBufferfi(GL_DEPTH_STENCIL, 0, 1.0F, 0);
     glEnable(GL_SCISSOR_TEST);
-    if (over.changedCount > 0) {
+    if (!over.changedMarks.empty()) {
         // The pixels where the rest of the frame changed, then the levels of their cells there
         // alone, filled with the background.
         glStencilMask(beneathMark);
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-        markCells({{0, over.changedFirst, over.changedCount, beneathMark, {}}}, firstIndex,
-                  GL_ALWAYS, 0xff);
+        markCells(over.changedMarks, firstIndex, GL_ALWAYS, 0xff);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glStencilMask(0xff);
         markCells(over.beneathChanged, firstIndex, GL_EQUAL, beneathMark);
@@ -1300,6 +1354,7 @@ void Painter::markCells(const std::vector<Over::Draw>& marks, std::size_t firstI
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     glDisable(GL_BLEND);
     for (const Over::Draw& draw : marks) {
+        scissorTo(draw.within.width > 0 ? draw.within : window);
         glStencilFunc(test, draw.reference, testMask);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.count), GL_UNSIGNED_INT,
                        bufferOffset((firstIndex + draw.first) * sizeof(std::uint32_t)));
@@ -1335,92 +1390,90 @@ bool Painter::hasStencil() {
     return *windowHasStencil;
 }
 
-Painter::Marks Painter::addMarks(const std::vector<Box>& boxes) {
-    // Drawn without colour, so only their places matter; then each box is filled with the
-    // background, where marked. Every pixel drawn lies within a box, so a mark beyond them is
-    // never read: the smoke's many footprints and the water's wide triangles reach far beyond.
-    Marks marks;
+std::vector<Painter::Over::Draw> Painter::addMarksWithin(
+    const std::vector<Box>& marks, const std::vector<Damage::Triangle>& triangles,
+    const std::vector<Box>& within, Pixel colour, std::vector<std::uint32_t>& indices) {
     const Stamp stamp(*blank, {});
-    const Pixel none{};
-    const auto corner = [&](Vec2 at, Pixel colour) {
-        marks.indices.push_back(static_cast<std::uint32_t>(vertices.size()));
+    const auto corner = [&](Vec2 at) {
+        indices.push_back(static_cast<std::uint32_t>(vertices.size()));
         vertices.push_back(stamp.at(at, {0.5, 0.5}, colour));
     };
-    const auto rectangle = [&](const Box& box, Pixel colour) {
-        for (const std::size_t i : {0, 1, 2, 0, 2, 3})
-            corner(cornersOf(box)[i], colour);
-    };
+    std::vector<Over::Draw> draws{{0, indices.size(), 0, 0, {}}};
     // Both lie on whole pixels, and so does what they share.
-    for (const Box& mark : damage.exactBoxes())
-        for (const Box& box : boxes)
-            if (const Box within = intersect(mark, box); within.width > 0 && within.height > 0)
-                rectangle(within, none);
-    marks.rectangles = marks.indices.size();
-    const Pixel back = Pixel::of(target.background);
-    for (const Box& box : boxes)
-        rectangle(box, back);
-    marks.fills = marks.indices.size() - marks.rectangles;
-    // A triangle cut by the scissor covers the same pixels within it as whole.
-    const std::vector<Damage::Triangle>& triangles = damage.exactTriangles();
+    for (const Box& mark : marks)
+        for (const Box& box : within)
+            if (const Box cut = intersect(mark, box); cut.width > 0 && cut.height > 0)
+                for (const std::size_t i : {0, 1, 2, 0, 2, 3})
+                    corner(cornersOf(cut)[i]);
+    draws.back().count = indices.size() - draws.back().first;
     if (triangles.empty())
-        return marks;
+        return draws;
     const auto firstCorner = static_cast<std::uint32_t>(vertices.size());
     std::vector<Box> bounds;
     for (const Damage::Triangle& triangle : triangles) {
         for (const Vec2 at : triangle)
-            vertices.push_back(stamp.at(at, {0.5, 0.5}, none));
+            vertices.push_back(stamp.at(at, {0.5, 0.5}, colour));
         const auto [left, right] = std::minmax({triangle[0].x, triangle[1].x, triangle[2].x});
         const auto [top, bottom] = std::minmax({triangle[0].y, triangle[1].y, triangle[2].y});
         bounds.push_back({left, top, right - left, bottom - top});
     }
-    for (std::size_t box = 0; box < boxes.size(); ++box) {
-        const std::size_t first = marks.indices.size();
+    for (const Box& box : within) {
+        const std::size_t first = indices.size();
         for (std::size_t i = 0; i < triangles.size(); ++i) {
-            const Box within = intersect(bounds[i], boxes[box]);
-            if (!(within.width > 0 && within.height > 0))
+            const Box cut = intersect(bounds[i], box);
+            if (!(cut.width > 0 && cut.height > 0))
                 continue;
             for (std::uint32_t at = 0; at < 3; ++at)
-                marks.indices.push_back(firstCorner + 3 * static_cast<std::uint32_t>(i) + at);
+                indices.push_back(firstCorner + 3 * static_cast<std::uint32_t>(i) + at);
         }
-        if (marks.indices.size() > first)
-            marks.groups.push_back({box, first, marks.indices.size() - first});
+        if (indices.size() > first)
+            draws.push_back({0, first, indices.size() - first, 0, box});
     }
+    return draws;
+}
+
+Painter::Marks Painter::addMarks(const std::vector<Box>& boxes) {
+    // Drawn without colour, so only their places matter; then each box is filled with the
+    // background, where marked. The smoke's many footprints and the water's wide triangles reach
+    // far beyond the boxes.
+    Marks marks;
+    marks.marks =
+        addMarksWithin(damage.exactBoxes(), damage.exactTriangles(), boxes, Pixel{}, marks.indices);
+    const Stamp stamp(*blank, {});
+    const Pixel back = Pixel::of(target.background);
+    marks.fill.first = marks.indices.size();
+    for (const Box& box : boxes)
+        for (const std::size_t i : {0, 1, 2, 0, 2, 3}) {
+            marks.indices.push_back(static_cast<std::uint32_t>(vertices.size()));
+            vertices.push_back(stamp.at(cornersOf(box)[i], {0.5, 0.5}, back));
+        }
+    marks.fill.count = marks.indices.size() - marks.fill.first;
     return marks;
 }
 
-void Painter::stencilWith(std::size_t firstIndex, const Marks& marks,
-                          const std::vector<Box>& boxes) {
+void Painter::stencilWith(std::size_t firstIndex, const Marks& marks) {
     // Each frame marks with a value of its own, so that the marks of the frames before need not
     // be cleared; once the values run out, they are.
     constexpr GLint values = 255;
     stencilValue = stencilValue % values + 1;
-    glEnable(GL_STENCIL_TEST);
     glStencilMask(0xff);
     if (stencilValue == 1) {
         glDisable(GL_SCISSOR_TEST);
         glClearBufferfi(GL_DEPTH_STENCIL, 0, 1.0F, 0);
         glEnable(GL_SCISSOR_TEST);
     }
-    const Box window{0, 0, static_cast<double>(target.width), static_cast<double>(target.height)};
-    apply({.texture = blank->texture, .scissor = window});
-    glStencilFunc(GL_ALWAYS, stencilValue, 0xff);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    std::vector<Over::Draw> valued = marks.marks;
+    for (Over::Draw& draw : valued)
+        draw.reference = stencilValue;
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    const auto draw = [&](std::size_t first, std::size_t count) {
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                       bufferOffset((firstIndex + first) * sizeof(std::uint32_t)));
-    };
-    draw(0, marks.rectangles);
-    for (const Marks::Group& group : marks.groups) {
-        scissorTo(boxes[group.box]);
-        draw(group.first, group.count);
-    }
-    scissorTo(window);
+    markCells(valued, firstIndex, GL_ALWAYS, 0xff);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    const Box window{0, 0, static_cast<double>(target.width), static_cast<double>(target.height)};
+    scissorTo(window);
     glStencilFunc(GL_EQUAL, stencilValue, 0xff);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     glDisable(GL_BLEND);
-    draw(marks.rectangles, marks.fills);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(marks.fill.count), GL_UNSIGNED_INT,
+                   bufferOffset((firstIndex + marks.fill.first) * sizeof(std::uint32_t)));
     glEnable(GL_BLEND);
 }
 

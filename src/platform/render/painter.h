@@ -155,8 +155,7 @@ private:
         /// The cells where only the pixels that the rest of the frame changed are drawn again,
         /// and those pixels.
         std::vector<Draw> beneathChanged;
-        std::size_t changedFirst = 0;
-        std::size_t changedCount = 0;
+        std::vector<Draw> changedMarks;
         std::vector<Draw> beneathDraws;
         std::vector<Draw> windowMarks;
         std::vector<Draw> windowDraws;
@@ -175,7 +174,8 @@ private:
     bool gatherOver(bool isReorderedNow, Over& over);
     void drawBeneath(const Over& over, std::size_t firstIndex);
     void drawOver(const Over& over, std::size_t firstIndex);
-    /// Draws the marks with their values where the stencil passes `test`.
+    /// Draws the marks with their values where the stencil passes `test`, each scissored to its
+    /// box, or to none where that is empty.
     void markCells(const std::vector<Over::Draw>& marks, std::size_t firstIndex, unsigned test,
                    unsigned testMask);
     /// In the stencil of the picture beneath: where the rest of the frame changed.
@@ -186,18 +186,17 @@ private:
     void addDamage(const Box& box);
     /// Whether what is drawn into can keep marks of its own beside the colours.
     bool hasStencil();
+    /// Marks of these boxes on whole pixels and these triangles, but only within these boxes:
+    /// where nothing is drawn, a mark is never read. The boxes are cut to each, and the triangles
+    /// that reach one are drawn scissored to it, which leaves the pixels within as they are.
+    std::vector<Over::Draw> addMarksWithin(const std::vector<Box>& marks,
+                                           const std::vector<Damage::Triangle>& triangles,
+                                           const std::vector<Box>& within, Pixel colour,
+                                           std::vector<std::uint32_t>& indices);
     /// The marks of the changed pixels, and the fill of the boxes where marked, as indices.
     struct Marks {
-        /// The damage's boxes, cut to the boxes drawn: the stencil matters nowhere else.
-        std::size_t rectangles = 0;
-        std::size_t fills = 0;
-        /// The damage's triangles that reach each box drawn, drawn scissored to it.
-        struct Group {
-            std::size_t box;
-            std::size_t first;
-            std::size_t count;
-        };
-        std::vector<Group> groups;
+        std::vector<Over::Draw> marks;
+        Over::Draw fill{};
         std::vector<std::uint32_t> indices;
     };
     /// The pixels of the damage within the boxes, to be marked, and then the boxes, to be cleared
@@ -205,7 +204,7 @@ private:
     Marks addMarks(const std::vector<Box>& boxes);
     /// Marks what the marks cover, then fills the boxes only where marked, and leaves only marked
     /// pixels to be drawn.
-    void stencilWith(std::size_t firstIndex, const Marks& marks, const std::vector<Box>& boxes);
+    void stencilWith(std::size_t firstIndex, const Marks& marks);
     std::array<float, 4> clearColour() const;
     /// What all the vertices of one piece of geometry share.
     struct Stamp {
