@@ -286,7 +286,7 @@ bool Painter::paintWindow(const Canvas& canvas, const Action& paint) {
         submit();
         // A new picture, of a new size, may hold any marks: the next frame that marks clears them.
         if (!isKeptWhole)
-            stencilValue = 0;
+            isStencilKnown = false;
         // The picture beneath the particles is drawn again where it is needed once the frames
         // are still again, rather than in every frame of a pan.
         std::ranges::fill(beneathKeys, 0);
@@ -875,13 +875,11 @@ void Painter::submitWithin(const std::vector<Box>& boxes, const Over* over) {
     if (over) {
         // Before the window, so that the rasteriser turns from one picture to the other once.
         drawBeneath(*over, firstOverIndex);
-        // The cells drawn over the picture beneath are marked with values of their own, which
-        // the marks of later frames must not meet.
-        glDisable(GL_SCISSOR_TEST);
-        glStencilMask(0xff);
-        glClearBufferfi(GL_DEPTH_STENCIL, 0, 1.0F, 0);
-        glEnable(GL_SCISSOR_TEST);
-        stencilValue = 1;
+        // The cells drawn over the picture beneath are marked with values above those of the
+        // rest of the frame, and the marks of the last such frame beyond them are put back to 0.
+        // A window whose marks are not known is cleared first.
+        if (!isStencilKnown)
+            clearStencil();
     }
 
     if (boxes.empty()) {
@@ -905,11 +903,8 @@ void Painter::submitWithin(const std::vector<Box>& boxes, const Over* over) {
     }
     if (isStencilled)
         glDisable(GL_STENCIL_TEST);
-    if (over) {
+    if (over)
         drawOver(*over, firstOverIndex);
-        // The next frame that marks clears the values left here.
-        stencilValue = 0;
-    }
     lastStats.drawCalls += static_cast<int>(draws.size());
     // The marks are not what the frame shows.
     lastStats.triangles += static_cast<int>(firstMarkIndex / 3);
@@ -1000,7 +995,6 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
     // picture beneath holds there all that is drawn before them, and the window takes that and
     // draws all that comes from them on. Stencil values tell the levels apart, and those beyond
     // the last are taken for it, which only draws a little more over the picture beneath.
-    constexpr std::size_t mostLevels = 120;
     const std::size_t levels = std::min(particleSpans.size(), mostLevels);
     std::vector<unsigned char> level(cellCount, 0);
     std::size_t batch = 0;
@@ -1075,8 +1069,10 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
     }
     if (!isAnyOver)
         return false;
-    if (!beneath || beneath->width != target.width || beneath->height != target.height)
+    if (!beneath || beneath->width != target.width || beneath->height != target.height) {
         beneath = std::make_unique<Surface>(target.width, target.height, false, true, true);
+        isBeneathStencilKnown = false;
+    }
 
     // The marks, as runs of cells of one level along the rows, drawn a level at a time.
     const Stamp stamp(*blank, {});
@@ -1122,6 +1118,18 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
     // on passes where the value is at least 256 - s, and the marks of the rest of the frame, 1
     // and 2, never do.
     const auto windowValue = [](unsigned char value) { return 256 - value; };
+    static_assert(256 - mostLevels == lowestOverValue);
+    // Marks of 0, drawn in the same pass as the others.
+    const auto zeros = [&](const std::vector<Box>& boxes) {
+        Over::Draw draw{0, over.indices.size(), 0, 0, {}};
+        for (const Box& box : boxes)
+            for (const std::size_t i : {0, 1, 2, 0, 2, 3}) {
+                over.indices.push_back(static_cast<std::uint32_t>(vertices.size()));
+                vertices.push_back(stamp.at(cornersOf(box)[i], {0.5, 0.5}, back));
+            }
+        draw.count = over.indices.size() - draw.first;
+        return draw;
+    };
     // Of the picture beneath, the level with the highest bit, which the changed pixels of the
     // rest of the frame are marked with: a triangle before the particles of level s passes where
     // the value is at least that of s + 1.
@@ -1281,8 +1289,27 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
             mark(fresh, changedPixels, beneathValue, over.beneathChanged);
         }
         mark(fresh, wholeCell, beneathValue, over.beneathMarks);
+        // Where this frame reads the marks of the picture beneath, those of the frames before
+        // are put back to 0 first.
+        std::vector<Box> read = runsOf(fresh, columns, rows, side, target.width, target.height);
+        read.insert(read.end(), drawnBeneath.begin(), drawnBeneath.end());
+        over.beneathZeros = zeros(read);
     }
     mark(over.cells, 1, windowValue, over.windowMarks);
+    // The window's marks of the cells drawn so in the frames before, where this one draws none:
+    // its draws would pass them.
+    if (overMarked.size() != cellCount)
+        overMarked.assign(cellCount, 0);
+    std::vector<unsigned char> stale(cellCount, 0);
+    bool isAnyStale = false;
+    for (std::size_t cell = 0; cell < cellCount; ++cell) {
+        stale[cell] = overMarked[cell] && !over.cells[cell] ? 1 : 0;
+        isAnyStale = isAnyStale || stale[cell];
+    }
+    if (isAnyStale)
+        over.windowMarks.push_back(
+            zeros(runsOf(stale, columns, rows, side, target.width, target.height)));
+    overMarked = over.cells;
     choose(particleSpans.front().first, indices.size(), false, over.cells, windowReach,
            over.windowDraws);
     // The copy: rectangles of the picture beneath, pixel for pixel, its rows counted from the
@@ -1309,10 +1336,16 @@ void Painter::drawBeneath(const Over& over, std::size_t firstIndex) {
     if (over.beneathDraws.empty() && over.beneathMarks.empty() && over.beneathChanged.empty())
         return;
     glBindFramebuffer(GL_FRAMEBUFFER, beneath->framebuffer);
-    glDisable(GL_SCISSOR_TEST);
     glStencilMask(0xff);
-    glClearBufferfi(GL_DEPTH_STENCIL, 0, 1.0F, 0);
+    if (!isBeneathStencilKnown) {
+        glDisable(GL_SCISSOR_TEST);
+        glClearBufferfi(GL_DEPTH_STENCIL, 0, 1.0F, 0);
+        isBeneathStencilKnown = true;
+    }
     glEnable(GL_SCISSOR_TEST);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    markCells({over.beneathZeros}, firstIndex, GL_ALWAYS, 0xff);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     if (!over.changedMarks.empty()) {
         // The pixels where the rest of the frame changed, then the levels of their cells there
         // alone, filled with the background.
@@ -1451,17 +1484,23 @@ Painter::Marks Painter::addMarks(const std::vector<Box>& boxes) {
     return marks;
 }
 
+void Painter::clearStencil() {
+    glDisable(GL_SCISSOR_TEST);
+    glStencilMask(0xff);
+    glClearBufferfi(GL_DEPTH_STENCIL, 0, 1.0F, 0);
+    glEnable(GL_SCISSOR_TEST);
+    stencilValue = 0;
+    isStencilKnown = true;
+}
+
 void Painter::stencilWith(std::size_t firstIndex, const Marks& marks) {
     // Each frame marks with a value of its own, so that the marks of the frames before need not
-    // be cleared; once the values run out, they are.
-    constexpr GLint values = 255;
-    stencilValue = stencilValue % values + 1;
+    // be cleared; once the values run out, they are. Those above are the cells drawn over the
+    // picture beneath.
+    if (!isStencilKnown || stencilValue + 1 >= lowestOverValue)
+        clearStencil();
+    ++stencilValue;
     glStencilMask(0xff);
-    if (stencilValue == 1) {
-        glDisable(GL_SCISSOR_TEST);
-        glClearBufferfi(GL_DEPTH_STENCIL, 0, 1.0F, 0);
-        glEnable(GL_SCISSOR_TEST);
-    }
     std::vector<Over::Draw> valued = marks.marks;
     for (Over::Draw& draw : valued)
         draw.reference = stencilValue;

@@ -156,6 +156,8 @@ private:
         /// and those pixels.
         std::vector<Draw> beneathChanged;
         std::vector<Draw> changedMarks;
+        /// Where the marks of the frames before are put back to 0 before any other is drawn.
+        Draw beneathZeros{};
         std::vector<Draw> beneathDraws;
         std::vector<Draw> windowMarks;
         std::vector<Draw> windowDraws;
@@ -180,6 +182,12 @@ private:
                    unsigned testMask);
     /// In the stencil of the picture beneath: where the rest of the frame changed.
     static constexpr int beneathMark = 0x80;
+    /// Of the particles, that the stencil tells apart.
+    static constexpr std::size_t mostLevels = 120;
+    /// Of the window's marks of the cells drawn over the picture beneath; those of the rest of
+    /// the frame lie below.
+    static constexpr int lowestOverValue = 256 - static_cast<int>(mostLevels);
+    void clearStencil();
     void drawOverLayers(const std::vector<Over::Draw>& draws, std::size_t firstIndex);
     /// Adds to the window's damage, and to that of the picture beneath unless the object that is
     /// traced draws particles.
@@ -311,7 +319,15 @@ private:
     /// The white picture's place, taken at the start of each frame in the window.
     const Residence* blank = nullptr;
     std::optional<bool> windowHasStencil;
+    /// The value of the last marks of the rest of the frame, and whether the marks in the window
+    /// are known at all: a new picture may hold any.
     int stencilValue = 0;
+    bool isStencilKnown = false;
+    /// The cells of the window whose marks may hold a value of the cells drawn over the picture
+    /// beneath, which the next such frame puts back to 0 where it draws none.
+    std::vector<unsigned char> overMarked;
+    /// The marks of the picture beneath are known: a new one may hold any.
+    bool isBeneathStencilKnown = false;
 
     Box scissor;
     Masking masking;
