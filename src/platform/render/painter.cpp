@@ -1435,9 +1435,9 @@ std::vector<Painter::Over::Draw> Painter::addMarksWithin(
     // Both lie on whole pixels, and so does what they share.
     for (const Box& mark : marks)
         for (const Box& box : within)
-            if (const Box cut = intersect(mark, box); cut.width > 0 && cut.height > 0)
+            if (mark.overlaps(box))
                 for (const std::size_t i : {0, 1, 2, 0, 2, 3})
-                    corner(cornersOf(cut)[i]);
+                    corner(cornersOf(intersect(mark, box))[i]);
     draws.back().count = indices.size() - draws.back().first;
     if (triangles.empty())
         return draws;
@@ -1453,8 +1453,7 @@ std::vector<Painter::Over::Draw> Painter::addMarksWithin(
     for (const Box& box : within) {
         const std::size_t first = indices.size();
         for (std::size_t i = 0; i < triangles.size(); ++i) {
-            const Box cut = intersect(bounds[i], box);
-            if (!(cut.width > 0 && cut.height > 0))
+            if (!bounds[i].overlaps(box))
                 continue;
             for (std::uint32_t at = 0; at < 3; ++at)
                 indices.push_back(firstCorner + 3 * static_cast<std::uint32_t>(i) + at);
