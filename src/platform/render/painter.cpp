@@ -240,6 +240,8 @@ bool Painter::paintWindow(const Canvas& canvas, const Action& paint) {
     changed.clear();
     damage.reset(canvas.width, canvas.height);
     otherDamage.reset(canvas.width, canvas.height);
+    otherBoxesAfter.clear();
+    otherTrianglesAfter.clear();
     particleSpans.clear();
     isParticleReordered = false;
     ++frame;
@@ -483,6 +485,7 @@ void Painter::drawTraced(Node& node, const Transform& toPixels, double opacity) 
                 damage.addTriangle(a, b, c, scissor);
                 if (!node.isParticles && !damage.isCovered())
                     otherDamage.addTriangle(a, b, c, scissor);
+                placeOtherDamage();
             }
         } else {
             isReordered = isReordered || last.order < highestBefore;
@@ -524,6 +527,14 @@ void Painter::addDamage(const Box& box) {
     // A frame drawn whole, as in a pan, has no use for it.
     if (!isTracingParticles && !damage.isCovered())
         otherDamage.add(box);
+    placeOtherDamage();
+}
+
+void Painter::placeOtherDamage() {
+    // After the walk, what is gone or has changed places may have lain before any particles.
+    const auto after = static_cast<std::uint32_t>(isWalking ? particleSpans.size() : 0);
+    otherBoxesAfter.resize(otherDamage.exactBoxes().size(), after);
+    otherTrianglesAfter.resize(otherDamage.exactTriangles().size(), after);
 }
 
 void Painter::addWhereItWas(const Node& node) {
@@ -1037,6 +1048,49 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
     // particles, and where anything but particles changed, only there.
     over.cells.assign(cellCount, 0);
     std::vector<unsigned char> fresh(cellCount, 0);
+    // The picture beneath holds in a cell only what is drawn before the cell's level: of what else
+    // changed, only that is drawn again there, and the bounds of its pixels in each cell.
+    const auto cellBox = [&](std::size_t cell) {
+        const double x = 1.0 * static_cast<int>(cell % columns) * side;
+        const double y = 1.0 * static_cast<int>(cell / columns) * side;
+        return Box{x, y, std::min(x + side, 1.0 * target.width) - x,
+                   std::min(y + side, 1.0 * target.height) - y};
+    };
+    const auto eachChangeBeneath = [&](auto take) {
+        const auto within = [&](const Box& bounds, std::uint32_t after, auto cut) {
+            const int lastColumn = std::min(static_cast<int>(bounds.right()) / side, columns - 1);
+            const int lastRow = std::min(static_cast<int>(bounds.bottom()) / side, rows - 1);
+            for (int row = std::max(static_cast<int>(bounds.y) / side, 0); row <= lastRow; ++row)
+                for (int column = std::max(static_cast<int>(bounds.x) / side, 0);
+                     column <= lastColumn; ++column) {
+                    const std::size_t cell = static_cast<std::size_t>(row) * columns + column;
+                    if (level[cell] <= after)
+                        continue;
+                    const Box part = cut(cellBox(cell));
+                    if (part.width > 0 && part.height > 0)
+                        take(cell, part);
+                }
+        };
+        for (std::size_t i = 0; i < otherDamage.exactBoxes().size(); ++i) {
+            const Box& box = otherDamage.exactBoxes()[i];
+            within(box, otherBoxesAfter[i], [&](const Box& cell) { return intersect(box, cell); });
+        }
+        for (std::size_t i = 0; i < otherDamage.exactTriangles().size(); ++i) {
+            const Damage::Triangle& triangle = otherDamage.exactTriangles()[i];
+            const auto [left, right] = std::minmax({triangle[0].x, triangle[1].x, triangle[2].x});
+            const auto [top, bottom] = std::minmax({triangle[0].y, triangle[1].y, triangle[2].y});
+            within({std::max(left, 0.0), std::max(top, 0.0), right - std::max(left, 0.0),
+                    bottom - std::max(top, 0.0)},
+                   otherTrianglesAfter[i],
+                   [&](const Box& cell) { return Damage::boundsWithin(triangle, cell); });
+        }
+    };
+    std::vector<Box> changedBeneath(cellCount);
+    eachChangeBeneath([&](std::size_t cell, const Box& cut) {
+        Box& reach = changedBeneath[cell];
+        reach = reach.width > 0 ? unite(reach, cut) : cut;
+    });
+
     bool isAnyOver = false;
     bool isAnyFresh = false;
     bool isAnyChangedPixels = false;
@@ -1060,7 +1114,7 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
                 fresh[cell] = wholeCell;
                 isAnyFresh = true;
                 beneathKeys[cell] = key;
-            } else if (isOther) {
+            } else if (changedBeneath[cell].width > 0) {
                 fresh[cell] = changedPixels;
                 isAnyFresh = true;
                 isAnyChangedPixels = true;
@@ -1137,45 +1191,15 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
 
     // What each cell wants drawn, in pixels: the whole cell, or where a picture beneath is drawn
     // again only where the rest of the frame changed, the bounds of that within it.
-    const auto cellBox = [&](std::size_t cell) {
-        const double x = 1.0 * static_cast<int>(cell % columns) * side;
-        const double y = 1.0 * static_cast<int>(cell / columns) * side;
-        return Box{x, y, std::min(x + side, 1.0 * target.width) - x,
-                   std::min(y + side, 1.0 * target.height) - y};
-    };
     std::vector<Box> beneathReach(cellCount);
     std::vector<Box> windowReach(cellCount);
     for (std::size_t cell = 0; cell < cellCount; ++cell) {
         if (fresh[cell] == wholeCell)
             beneathReach[cell] = cellBox(cell);
+        else if (fresh[cell] == changedPixels)
+            beneathReach[cell] = changedBeneath[cell];
         if (over.cells[cell])
             windowReach[cell] = cellBox(cell);
-    }
-    if (isAnyChangedPixels) {
-        const auto take = [&](const Box& bounds) {
-            const int lastColumn = std::min(static_cast<int>(bounds.right()) / side, columns - 1);
-            const int lastRow = std::min(static_cast<int>(bounds.bottom()) / side, rows - 1);
-            for (int row = std::max(static_cast<int>(bounds.y) / side, 0); row <= lastRow; ++row)
-                for (int column = std::max(static_cast<int>(bounds.x) / side, 0);
-                     column <= lastColumn; ++column) {
-                    const std::size_t cell = static_cast<std::size_t>(row) * columns + column;
-                    const Box cut = intersect(bounds, cellBox(cell));
-                    if (fresh[cell] != changedPixels || !(cut.width > 0 && cut.height > 0))
-                        continue;
-                    Box& reach = beneathReach[cell];
-                    reach = reach.width > 0 ? unite(reach, cut) : cut;
-                }
-        };
-        for (const Box& box : otherDamage.exactBoxes())
-            take(box);
-        // The pixels that a triangle covers lie within its bounds on whole pixels.
-        for (const Damage::Triangle& triangle : otherDamage.exactTriangles()) {
-            const auto [left, right] = std::minmax({triangle[0].x, triangle[1].x, triangle[2].x});
-            const auto [top, bottom] = std::minmax({triangle[0].y, triangle[1].y, triangle[2].y});
-            const double x = std::max(std::floor(left), 0.0);
-            const double y = std::max(std::floor(top), 0.0);
-            take({x, y, std::ceil(right) - x, std::ceil(bottom) - y});
-        }
     }
 
     // Each triangle, with the number of levels that begin at or before it, into the draws of each
@@ -1281,11 +1305,18 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
         const std::vector<Box> drawnBeneath = choose(0, particleSpans[highest - 1].first, true,
                                                      fresh, beneathReach, over.beneathDraws);
         if (isAnyChangedPixels) {
-            over.changedMarks =
-                addMarksWithin(otherDamage.exactBoxes(), otherDamage.exactTriangles(), drawnBeneath,
-                               back, over.indices);
-            for (Over::Draw& draw : over.changedMarks)
-                draw.reference = beneathMark;
+            // Cut to the cells, whose reach holds them.
+            Over::Draw& marks = over.changedMarks.emplace_back(
+                Over::Draw{0, over.indices.size(), 0, beneathMark, {}});
+            eachChangeBeneath([&](std::size_t cell, const Box& cut) {
+                if (fresh[cell] != changedPixels)
+                    return;
+                for (const std::size_t i : {0, 1, 2, 0, 2, 3}) {
+                    over.indices.push_back(static_cast<std::uint32_t>(vertices.size()));
+                    vertices.push_back(stamp.at(cornersOf(cut)[i], {0.5, 0.5}, back));
+                }
+            });
+            marks.count = over.indices.size() - marks.first;
             mark(fresh, changedPixels, beneathValue, over.beneathChanged);
         }
         mark(fresh, wholeCell, beneathValue, over.beneathMarks);

@@ -300,8 +300,12 @@ private:
     /// For each cell of the window, the key of the particles before which `beneath` holds the
     /// frame there; 0 where it holds nothing that may be used.
     std::vector<std::uint32_t> beneathKeys;
-    /// What changed of all but the particles.
+    /// What changed of all but the particles, and for each of its boxes and triangles the number
+    /// of objects of particles drawn before it.
     Damage otherDamage;
+    std::vector<std::uint32_t> otherBoxesAfter;
+    std::vector<std::uint32_t> otherTrianglesAfter;
+    void placeOtherDamage();
     /// The indices that each object of particles drew in this frame, in order.
     struct ParticleSpan {
         std::size_t first;
