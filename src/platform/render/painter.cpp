@@ -1131,6 +1131,12 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
     // The marks, as runs of cells of one level along the rows, drawn a level at a time.
     const Stamp stamp(*blank, {});
     const Pixel back = Pixel::of(target.background);
+    const auto addRectangle = [&](const Box& box) {
+        for (const std::size_t i : {0, 1, 2, 0, 2, 3}) {
+            over.indices.push_back(static_cast<std::uint32_t>(vertices.size()));
+            vertices.push_back(stamp.at(cornersOf(box)[i], {0.5, 0.5}, back));
+        }
+    };
     const auto mark = [&](const std::vector<unsigned char>& which, unsigned char wanted,
                           auto valueOf, std::vector<Over::Draw>& marks) {
         struct Run {
@@ -1161,26 +1167,20 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
         for (const Run& run : runs) {
             if (marks.empty() || marks.back().reference != valueOf(run.level))
                 marks.push_back({0, over.indices.size(), 0, valueOf(run.level), {}});
-            for (const std::size_t i : {0, 1, 2, 0, 2, 3}) {
-                over.indices.push_back(static_cast<std::uint32_t>(vertices.size()));
-                vertices.push_back(stamp.at(cornersOf(run.box)[i], {0.5, 0.5}, back));
-            }
+            addRectangle(run.box);
             marks.back().count += 6;
         }
     };
     // Of the window, higher values for earlier levels: a triangle from the particles of level s
-    // on passes where the value is at least 256 - s, and the marks of the rest of the frame, 1
-    // and 2, never do.
+    // on passes where the value is at least 256 - s, and the marks of the rest of the frame, all
+    // below `lowestOverValue`, never do.
     const auto windowValue = [](unsigned char value) { return 256 - value; };
     static_assert(256 - mostLevels == lowestOverValue);
     // Marks of 0, drawn in the same pass as the others.
     const auto zeros = [&](const std::vector<Box>& boxes) {
         Over::Draw draw{0, over.indices.size(), 0, 0, {}};
         for (const Box& box : boxes)
-            for (const std::size_t i : {0, 1, 2, 0, 2, 3}) {
-                over.indices.push_back(static_cast<std::uint32_t>(vertices.size()));
-                vertices.push_back(stamp.at(cornersOf(box)[i], {0.5, 0.5}, back));
-            }
+            addRectangle(box);
         draw.count = over.indices.size() - draw.first;
         return draw;
     };
@@ -1309,12 +1309,8 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
             Over::Draw& marks = over.changedMarks.emplace_back(
                 Over::Draw{0, over.indices.size(), 0, beneathMark, {}});
             eachChangeBeneath([&](std::size_t cell, const Box& cut) {
-                if (fresh[cell] != changedPixels)
-                    return;
-                for (const std::size_t i : {0, 1, 2, 0, 2, 3}) {
-                    over.indices.push_back(static_cast<std::uint32_t>(vertices.size()));
-                    vertices.push_back(stamp.at(cornersOf(cut)[i], {0.5, 0.5}, back));
-                }
+                if (fresh[cell] == changedPixels)
+                    addRectangle(cut);
             });
             marks.count = over.indices.size() - marks.first;
             mark(fresh, changedPixels, beneathValue, over.beneathChanged);
