@@ -321,5 +321,39 @@ TEST(Damage, SmokeIsDrawnOverAPictureOfWhatLiesBeneathIt) {
     }
 }
 
+/// Three thin columns of smoke rise under a picture in front, a cell apart, and the middle one dies
+/// out: the picture, drawn over the others, is not drawn twice where that one was.
+TEST(Damage, WhereSmokeHasGoneBetweenOtherSmokeWhatLiesOverItIsDrawnOnce) {
+    test::Stage stage;
+    stage.display.background = {0.1, 0.2, 0.3};
+    const Handle<Group> world = stage.root.addGroup();
+    world->addRect({480, 270}, {960, 540}, Colour::bytes(90, 120, 60));
+    EffectFile column;
+    column.picture = plain({0.9, 0.9, 0.9, 0.6}, {6, 6});
+    column.speed = 60;
+    column.lifespan = 1.5;
+    column.maxParticles = 30;
+    column.startParticleSize = 6;
+    column.finishParticleSize = 6;
+    std::vector<Handle<Emitter>> columns;
+    // In cells of their own, with the middle one between the others.
+    for (const double x : {408.0, 424.0, 440.0}) {
+        columns.push_back(world->add<Emitter>(column));
+        columns.back()->setPosition({x, 300});
+    }
+    world->addImage(plain({0.2, 0.3, 0.9, 0.6}, {80, 120}), {424, 230});
+    stage.wait(100ms);
+    stage.display.render();
+    stage.display.render();
+    for (int frame = 0; frame < 150; ++frame) {
+        if (frame == 60)
+            columns[1]->stop();
+        stage.platform.step();
+        stage.display.render();
+        ASSERT_EQ(differences(stage.display.shownPicture(), stage.display.renderWhole()), 0)
+            << "frame " << frame;
+    }
+}
+
 }  // namespace
 }  // namespace varnholt

@@ -242,14 +242,9 @@ std::vector<Box> Damage::cutToPieces(const std::vector<Box>& found) const {
                 const int owner = owners[cell];
                 if (owner < 0 || std::exchange(reach[owner].lastPiece, piece) == piece)
                     return;
-                Reach within;
-                for (const Vec2 corner : clipped(triangle, found[owner]))
-                    within.take(corner.x, corner.y, corner.x, corner.y);
-                // The rasteriser fills the pixels whose centres it covers, which lie within its
-                // bounds on whole pixels.
-                if (within.left < within.right && within.top < within.bottom)
-                    reach[owner].take(std::floor(within.left), std::floor(within.top),
-                                      std::ceil(within.right), std::ceil(within.bottom));
+                const Box within = boundsWithin(triangle, found[owner]);
+                if (within.width > 0 && within.height > 0)
+                    reach[owner].take(within.x, within.y, within.right(), within.bottom());
             });
         }
         ++piece;
@@ -261,6 +256,29 @@ std::vector<Box> Damage::cutToPieces(const std::vector<Box>& found) const {
         if (r.left < r.right && r.top < r.bottom)
             cut.push_back({r.left, r.top, r.right - r.left, r.bottom - r.top});
     return cut;
+}
+
+Box Damage::boundsWithin(const Triangle& triangle, const Box& box) {
+    const std::vector<Vec2> part = clipped(triangle, box);
+    if (part.empty())
+        return {};
+    double left = part.front().x;
+    double right = left;
+    double top = part.front().y;
+    double bottom = top;
+    for (const Vec2 corner : part) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        top = std::min(top, corner.y);
+        bottom = std::max(bottom, corner.y);
+    }
+    // The rasteriser fills the pixels whose centres it covers, which lie within its bounds on
+    // whole pixels.
+    if (!(left < right && top < bottom))
+        return {};
+    const double x = std::floor(left);
+    const double y = std::floor(top);
+    return {x, y, std::ceil(right) - x, std::ceil(bottom) - y};
 }
 
 double Damage::filledShare(const std::vector<Box>& within) const {

@@ -240,6 +240,8 @@ bool Painter::paintWindow(const Canvas& canvas, const Action& paint) {
     changed.clear();
     damage.reset(canvas.width, canvas.height);
     otherDamage.reset(canvas.width, canvas.height);
+    otherBoxesAfter.clear();
+    otherTrianglesAfter.clear();
     particleSpans.clear();
     isParticleReordered = false;
     ++frame;
@@ -286,7 +288,7 @@ bool Painter::paintWindow(const Canvas& canvas, const Action& paint) {
         submit();
         // A new picture, of a new size, may hold any marks: the next frame that marks clears them.
         if (!isKeptWhole)
-            stencilValue = 0;
+            isStencilKnown = false;
         // The picture beneath the particles is drawn again where it is needed once the frames
         // are still again, rather than in every frame of a pan.
         std::ranges::fill(beneathKeys, 0);
@@ -483,6 +485,7 @@ void Painter::drawTraced(Node& node, const Transform& toPixels, double opacity) 
                 damage.addTriangle(a, b, c, scissor);
                 if (!node.isParticles && !damage.isCovered())
                     otherDamage.addTriangle(a, b, c, scissor);
+                placeOtherDamage();
             }
         } else {
             isReordered = isReordered || last.order < highestBefore;
@@ -524,6 +527,14 @@ void Painter::addDamage(const Box& box) {
     // A frame drawn whole, as in a pan, has no use for it.
     if (!isTracingParticles && !damage.isCovered())
         otherDamage.add(box);
+    placeOtherDamage();
+}
+
+void Painter::placeOtherDamage() {
+    // After the walk, what is gone or has changed places may have lain before any particles.
+    const auto after = static_cast<std::uint32_t>(isWalking ? particleSpans.size() : 0);
+    otherBoxesAfter.resize(otherDamage.exactBoxes().size(), after);
+    otherTrianglesAfter.resize(otherDamage.exactTriangles().size(), after);
 }
 
 void Painter::addWhereItWas(const Node& node) {
@@ -778,10 +789,8 @@ void Painter::submitWithin(const std::vector<Box>& boxes, const Over* over) {
     // is passed over at about a third of the cost of drawing it. Marking costs a pass of its own,
     // and a stencilled pixel more to draw: boxes filled with change, as a turning picture's, are
     // drawn whole without it.
-    const std::size_t firstMark = vertices.size();
     const bool isStencilled = blank && damage.filledShare(boxes) < stencilledBelow && hasStencil();
-    if (isStencilled && !boxes.empty())
-        addMarks(boxes);
+    const Marks marks = isStencilled && !boxes.empty() ? addMarks(boxes) : Marks{};
 
     // Which box holds each square of the window, so that a triangle finds the few that it reaches
     // without a look at all the others. Where the stencil holds the changed pixels, a triangle
@@ -851,8 +860,7 @@ void Painter::submitWithin(const std::vector<Box>& boxes, const Over* over) {
         }
     }
     const std::size_t firstMarkIndex = chosen.size();
-    for (auto i = static_cast<std::uint32_t>(firstMark); i < vertices.size(); ++i)
-        chosen.push_back(i);
+    chosen.insert(chosen.end(), marks.indices.begin(), marks.indices.end());
     const std::size_t firstOverIndex = chosen.size();
     if (over)
         chosen.insert(chosen.end(), over->indices.begin(), over->indices.end());
@@ -878,20 +886,17 @@ void Painter::submitWithin(const std::vector<Box>& boxes, const Over* over) {
     if (over) {
         // Before the window, so that the rasteriser turns from one picture to the other once.
         drawBeneath(*over, firstOverIndex);
-        // The cells drawn over the picture beneath are marked with values of their own, which
-        // the marks of later frames must not meet.
-        glDisable(GL_SCISSOR_TEST);
-        glStencilMask(0xff);
-        glClearBufferfi(GL_DEPTH_STENCIL, 0, 1.0F, 0);
-        glEnable(GL_SCISSOR_TEST);
-        stencilValue = 1;
+        // The cells drawn over the picture beneath are marked with values above those of the
+        // rest of the frame, and the marks of the last such frame beyond them are put back to 0.
+        // A window whose marks are not known is cleared first.
+        if (!isStencilKnown)
+            clearStencil();
     }
 
     if (boxes.empty()) {
         // All that changed lies in the cells drawn over the picture beneath.
     } else if (isStencilled) {
-        stencilWith(firstMarkIndex, vertices.size() - firstMark - 6 * boxes.size(),
-                    6 * boxes.size());
+        stencilWith(firstMarkIndex, marks);
     } else {
         const std::array<GLfloat, 4> clear = clearColour();
         for (const Box& box : boxes) {
@@ -909,11 +914,8 @@ void Painter::submitWithin(const std::vector<Box>& boxes, const Over* over) {
     }
     if (isStencilled)
         glDisable(GL_STENCIL_TEST);
-    if (over) {
+    if (over)
         drawOver(*over, firstOverIndex);
-        // The next frame that marks clears the values left here.
-        stencilValue = 0;
-    }
     lastStats.drawCalls += static_cast<int>(draws.size());
     // The marks are not what the frame shows.
     lastStats.triangles += static_cast<int>(firstMarkIndex / 3);
@@ -1004,7 +1006,6 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
     // picture beneath holds there all that is drawn before them, and the window takes that and
     // draws all that comes from them on. Stencil values tell the levels apart, and those beyond
     // the last are taken for it, which only draws a little more over the picture beneath.
-    constexpr std::size_t mostLevels = 120;
     const std::size_t levels = std::min(particleSpans.size(), mostLevels);
     std::vector<unsigned char> level(cellCount, 0);
     std::size_t batch = 0;
@@ -1047,6 +1048,49 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
     // particles, and where anything but particles changed, only there.
     over.cells.assign(cellCount, 0);
     std::vector<unsigned char> fresh(cellCount, 0);
+    // The picture beneath holds in a cell only what is drawn before the cell's level: of what else
+    // changed, only that is drawn again there, and the bounds of its pixels in each cell.
+    const auto cellBox = [&](std::size_t cell) {
+        const double x = 1.0 * static_cast<int>(cell % columns) * side;
+        const double y = 1.0 * static_cast<int>(cell / columns) * side;
+        return Box{x, y, std::min(x + side, 1.0 * target.width) - x,
+                   std::min(y + side, 1.0 * target.height) - y};
+    };
+    const auto eachChangeBeneath = [&](auto take) {
+        const auto within = [&](const Box& bounds, std::uint32_t after, auto cut) {
+            const int lastColumn = std::min(static_cast<int>(bounds.right()) / side, columns - 1);
+            const int lastRow = std::min(static_cast<int>(bounds.bottom()) / side, rows - 1);
+            for (int row = std::max(static_cast<int>(bounds.y) / side, 0); row <= lastRow; ++row)
+                for (int column = std::max(static_cast<int>(bounds.x) / side, 0);
+                     column <= lastColumn; ++column) {
+                    const std::size_t cell = static_cast<std::size_t>(row) * columns + column;
+                    if (level[cell] <= after)
+                        continue;
+                    const Box part = cut(cellBox(cell));
+                    if (part.width > 0 && part.height > 0)
+                        take(cell, part);
+                }
+        };
+        for (std::size_t i = 0; i < otherDamage.exactBoxes().size(); ++i) {
+            const Box& box = otherDamage.exactBoxes()[i];
+            within(box, otherBoxesAfter[i], [&](const Box& cell) { return intersect(box, cell); });
+        }
+        for (std::size_t i = 0; i < otherDamage.exactTriangles().size(); ++i) {
+            const Damage::Triangle& triangle = otherDamage.exactTriangles()[i];
+            const auto [left, right] = std::minmax({triangle[0].x, triangle[1].x, triangle[2].x});
+            const auto [top, bottom] = std::minmax({triangle[0].y, triangle[1].y, triangle[2].y});
+            within({std::max(left, 0.0), std::max(top, 0.0), right - std::max(left, 0.0),
+                    bottom - std::max(top, 0.0)},
+                   otherTrianglesAfter[i],
+                   [&](const Box& cell) { return Damage::boundsWithin(triangle, cell); });
+        }
+    };
+    std::vector<Box> changedBeneath(cellCount);
+    eachChangeBeneath([&](std::size_t cell, const Box& cut) {
+        Box& reach = changedBeneath[cell];
+        reach = reach.width > 0 ? unite(reach, cut) : cut;
+    });
+
     bool isAnyOver = false;
     bool isAnyFresh = false;
     bool isAnyChangedPixels = false;
@@ -1070,7 +1114,7 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
                 fresh[cell] = wholeCell;
                 isAnyFresh = true;
                 beneathKeys[cell] = key;
-            } else if (isOther) {
+            } else if (changedBeneath[cell].width > 0) {
                 fresh[cell] = changedPixels;
                 isAnyFresh = true;
                 isAnyChangedPixels = true;
@@ -1079,12 +1123,20 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
     }
     if (!isAnyOver)
         return false;
-    if (!beneath || beneath->width != target.width || beneath->height != target.height)
+    if (!beneath || beneath->width != target.width || beneath->height != target.height) {
         beneath = std::make_unique<Surface>(target.width, target.height, false, true, true);
+        isBeneathStencilKnown = false;
+    }
 
     // The marks, as runs of cells of one level along the rows, drawn a level at a time.
     const Stamp stamp(*blank, {});
     const Pixel back = Pixel::of(target.background);
+    const auto addRectangle = [&](const Box& box) {
+        for (const std::size_t i : {0, 1, 2, 0, 2, 3}) {
+            over.indices.push_back(static_cast<std::uint32_t>(vertices.size()));
+            vertices.push_back(stamp.at(cornersOf(box)[i], {0.5, 0.5}, back));
+        }
+    };
     const auto mark = [&](const std::vector<unsigned char>& which, unsigned char wanted,
                           auto valueOf, std::vector<Over::Draw>& marks) {
         struct Run {
@@ -1115,46 +1167,47 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
         for (const Run& run : runs) {
             if (marks.empty() || marks.back().reference != valueOf(run.level))
                 marks.push_back({0, over.indices.size(), 0, valueOf(run.level), {}});
-            for (const std::size_t i : {0, 1, 2, 0, 2, 3}) {
-                over.indices.push_back(static_cast<std::uint32_t>(vertices.size()));
-                vertices.push_back(stamp.at(cornersOf(run.box)[i], {0.5, 0.5}, back));
-            }
+            addRectangle(run.box);
             marks.back().count += 6;
         }
     };
     // Of the window, higher values for earlier levels: a triangle from the particles of level s
-    // on passes where the value is at least 256 - s, and the marks of the rest of the frame, 1
-    // and 2, never do.
+    // on passes where the value is at least 256 - s, and the marks of the rest of the frame, all
+    // below `lowestOverValue`, never do.
     const auto windowValue = [](unsigned char value) { return 256 - value; };
+    static_assert(256 - mostLevels == lowestOverValue);
+    // Marks of 0, drawn in the same pass as the others.
+    const auto zeros = [&](const std::vector<Box>& boxes) {
+        Over::Draw draw{0, over.indices.size(), 0, 0, {}};
+        for (const Box& box : boxes)
+            addRectangle(box);
+        draw.count = over.indices.size() - draw.first;
+        return draw;
+    };
     // Of the picture beneath, the level with the highest bit, which the changed pixels of the
     // rest of the frame are marked with: a triangle before the particles of level s passes where
     // the value is at least that of s + 1.
     const auto beneathValue = [](unsigned char value) { return beneathMark | value; };
-    if (isAnyChangedPixels) {
-        over.changedFirst = over.indices.size();
-        const auto add = [&](Vec2 at) {
-            over.indices.push_back(static_cast<std::uint32_t>(vertices.size()));
-            vertices.push_back(stamp.at(at, {0.5, 0.5}, back));
-        };
-        for (const Box& box : otherDamage.exactBoxes())
-            for (const std::size_t i : {0, 1, 2, 0, 2, 3})
-                add(cornersOf(box)[i]);
-        for (const Damage::Triangle& triangle : otherDamage.exactTriangles())
-            for (const Vec2 at : triangle)
-                add(at);
-        over.changedCount = over.indices.size() - over.changedFirst;
-        mark(fresh, changedPixels, beneathValue, over.beneathChanged);
+
+    // What each cell wants drawn, in pixels: the whole cell, or where a picture beneath is drawn
+    // again only where the rest of the frame changed, the bounds of that within it.
+    std::vector<Box> beneathReach(cellCount);
+    std::vector<Box> windowReach(cellCount);
+    for (std::size_t cell = 0; cell < cellCount; ++cell) {
+        if (fresh[cell] == wholeCell)
+            beneathReach[cell] = cellBox(cell);
+        else if (fresh[cell] == changedPixels)
+            beneathReach[cell] = changedBeneath[cell];
+        if (over.cells[cell])
+            windowReach[cell] = cellBox(cell);
     }
-    if (isAnyFresh)
-        mark(fresh, wholeCell, beneathValue, over.beneathMarks);
-    mark(over.cells, 1, windowValue, over.windowMarks);
 
     // Each triangle, with the number of levels that begin at or before it, into the draws of each
     // picture that it is wanted in: for each rectangle of the cells that want it, drawn scissored
     // to that, so that the rasteriser passes over little more than those cells. The rectangles
     // do not overlap, so that each keeps the order of the frame in its pixels.
     const auto choose = [&](std::size_t from, std::size_t to, bool isBeneath,
-                            const std::vector<unsigned char>& cells,
+                            const std::vector<unsigned char>& cells, const std::vector<Box>& reach,
                             std::vector<Over::Draw>& draws) {
         // Not only the cells that want it, but few: the stencil keeps the rest as it is.
         constexpr std::size_t mostBoxesOver = 24;
@@ -1168,6 +1221,16 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
                      column < columns && column * side < boxes[i].right(); ++column)
                     owners[static_cast<std::size_t>(row) * columns + column] =
                         static_cast<std::int16_t>(i);
+        // Each drawn only within the bounds of what its cells want: the stencil passes nothing
+        // beyond, and the rasteriser would still pass over it.
+        std::vector<Box> within(boxes.size());
+        for (std::size_t cell = 0; cell < cellCount; ++cell) {
+            const Box& wanted = reach[cell];
+            if (owners[cell] < 0 || !(wanted.width > 0 && wanted.height > 0))
+                continue;
+            Box& box = within[owners[cell]];
+            box = box.width > 0 ? unite(box, wanted) : wanted;
+        }
         std::vector<std::vector<std::uint32_t>> inBox(boxes.size());
         std::vector<std::size_t> lastTaken(boxes.size(), 0);
         std::size_t drawnBatch = 0;
@@ -1177,7 +1240,7 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
                 if (inBox[box].empty())
                     continue;
                 draws.push_back({drawnBatch, over.indices.size(), inBox[box].size(), drawnReference,
-                                 boxes[box]});
+                                 within[box]});
                 over.indices.insert(over.indices.end(), inBox[box].begin(), inBox[box].end());
                 inBox[box].clear();
             }
@@ -1206,14 +1269,21 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
                 drawnBatch = at;
                 drawnReference = reference;
             }
-            const CellRange range = cellsReached(
-                vertices[indices[index]], vertices[indices[index + 1]],
-                vertices[indices[index + 2]], batches[at].state.scissor, side, columns, rows);
+            const Vertex& a = vertices[indices[index]];
+            const Vertex& b = vertices[indices[index + 1]];
+            const Vertex& c = vertices[indices[index + 2]];
+            const CellRange range =
+                cellsReached(a, b, c, batches[at].state.scissor, side, columns, rows);
+            const auto [left, right] = std::minmax({a.x, b.x, c.x});
+            const auto [top, bottom] = std::minmax({a.y, b.y, c.y});
+            const Box bounds{left, top, right - left, bottom - top};
             for (int row = range.firstRow; row <= range.lastRow; ++row) {
                 for (int column = range.firstColumn; column <= range.lastColumn; ++column) {
                     const std::size_t cell = static_cast<std::size_t>(row) * columns + column;
                     const bool isWanted =
-                        cells[cell] && (isBeneath ? level[cell] > reached : level[cell] <= reached);
+                        cells[cell] &&
+                        (isBeneath ? level[cell] > reached : level[cell] <= reached) &&
+                        bounds.overlaps(reach[cell]);
                     const int owner = owners[cell];
                     if (!isWanted || lastTaken[owner] == index + 1)
                         continue;
@@ -1225,15 +1295,50 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
             }
         }
         flush();
+        return within;
     };
     if (isAnyFresh) {
         unsigned char highest = 0;
         for (std::size_t cell = 0; cell < cellCount; ++cell)
             if (fresh[cell])
                 highest = std::max(highest, level[cell]);
-        choose(0, particleSpans[highest - 1].first, true, fresh, over.beneathDraws);
+        const std::vector<Box> drawnBeneath = choose(0, particleSpans[highest - 1].first, true,
+                                                     fresh, beneathReach, over.beneathDraws);
+        if (isAnyChangedPixels) {
+            // Cut to the cells, whose reach holds them.
+            Over::Draw& marks = over.changedMarks.emplace_back(
+                Over::Draw{0, over.indices.size(), 0, beneathMark, {}});
+            eachChangeBeneath([&](std::size_t cell, const Box& cut) {
+                if (fresh[cell] == changedPixels)
+                    addRectangle(cut);
+            });
+            marks.count = over.indices.size() - marks.first;
+            mark(fresh, changedPixels, beneathValue, over.beneathChanged);
+        }
+        mark(fresh, wholeCell, beneathValue, over.beneathMarks);
+        // Where this frame reads the marks of the picture beneath, those of the frames before
+        // are put back to 0 first.
+        std::vector<Box> read = runsOf(fresh, columns, rows, side, target.width, target.height);
+        read.insert(read.end(), drawnBeneath.begin(), drawnBeneath.end());
+        over.beneathZeros = zeros(read);
     }
-    choose(particleSpans.front().first, indices.size(), false, over.cells, over.windowDraws);
+    mark(over.cells, 1, windowValue, over.windowMarks);
+    // The window's marks of the cells drawn so in the frames before, where this one draws none:
+    // its draws would pass them.
+    if (overMarked.size() != cellCount)
+        overMarked.assign(cellCount, 0);
+    std::vector<unsigned char> stale(cellCount, 0);
+    bool isAnyStale = false;
+    for (std::size_t cell = 0; cell < cellCount; ++cell) {
+        stale[cell] = overMarked[cell] && !over.cells[cell] ? 1 : 0;
+        isAnyStale = isAnyStale || stale[cell];
+    }
+    if (isAnyStale)
+        over.windowMarks.push_back(
+            zeros(runsOf(stale, columns, rows, side, target.width, target.height)));
+    overMarked = over.cells;
+    choose(particleSpans.front().first, indices.size(), false, over.cells, windowReach,
+           over.windowDraws);
     // The copy: rectangles of the picture beneath, pixel for pixel, its rows counted from the
     // bottom as the window's are.
     over.copyFirst = over.indices.size();
@@ -1258,17 +1363,22 @@ void Painter::drawBeneath(const Over& over, std::size_t firstIndex) {
     if (over.beneathDraws.empty() && over.beneathMarks.empty() && over.beneathChanged.empty())
         return;
     glBindFramebuffer(GL_FRAMEBUFFER, beneath->framebuffer);
-    glDisable(GL_SCISSOR_TEST);
     glStencilMask(0xff);
-    glClearBufferfi(GL_DEPTH_STENCIL, 0, 1.0F, 0);
+    if (!isBeneathStencilKnown) {
+        glDisable(GL_SCISSOR_TEST);
+        glClearBufferfi(GL_DEPTH_STENCIL, 0, 1.0F, 0);
+        isBeneathStencilKnown = true;
+    }
     glEnable(GL_SCISSOR_TEST);
-    if (over.changedCount > 0) {
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    markCells({over.beneathZeros}, firstIndex, GL_ALWAYS, 0xff);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (!over.changedMarks.empty()) {
         // The pixels where the rest of the frame changed, then the levels of their cells there
         // alone, filled with the background.
         glStencilMask(beneathMark);
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-        markCells({{0, over.changedFirst, over.changedCount, beneathMark, {}}}, firstIndex,
-                  GL_ALWAYS, 0xff);
+        markCells(over.changedMarks, firstIndex, GL_ALWAYS, 0xff);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glStencilMask(0xff);
         markCells(over.beneathChanged, firstIndex, GL_EQUAL, beneathMark);
@@ -1304,6 +1414,7 @@ void Painter::markCells(const std::vector<Over::Draw>& marks, std::size_t firstI
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     glDisable(GL_BLEND);
     for (const Over::Draw& draw : marks) {
+        scissorTo(draw.within.width > 0 ? draw.within : window);
         glStencilFunc(test, draw.reference, testMask);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.count), GL_UNSIGNED_INT,
                        bufferOffset((firstIndex + draw.first) * sizeof(std::uint32_t)));
@@ -1339,52 +1450,95 @@ bool Painter::hasStencil() {
     return *windowHasStencil;
 }
 
-void Painter::addMarks(const std::vector<Box>& boxes) {
-    // Drawn without colour, so only their places matter; then each box is filled with the
-    // background, where marked.
+std::vector<Painter::Over::Draw> Painter::addMarksWithin(
+    const std::vector<Box>& marks, const std::vector<Damage::Triangle>& triangles,
+    const std::vector<Box>& within, Pixel colour, std::vector<std::uint32_t>& indices) {
     const Stamp stamp(*blank, {});
-    const Pixel none{};
-    const auto corner = [&](Vec2 at) { vertices.push_back(stamp.at(at, {0.5, 0.5}, none)); };
-    const auto rectangle = [&](const Box& box, Pixel colour) {
-        for (const std::size_t i : {0, 1, 2, 0, 2, 3})
-            vertices.push_back(stamp.at(cornersOf(box)[i], {0.5, 0.5}, colour));
+    const auto corner = [&](Vec2 at) {
+        indices.push_back(static_cast<std::uint32_t>(vertices.size()));
+        vertices.push_back(stamp.at(at, {0.5, 0.5}, colour));
     };
-    for (const Box& box : damage.exactBoxes())
-        rectangle(box, none);
-    for (const Damage::Triangle& triangle : damage.exactTriangles())
+    std::vector<Over::Draw> draws{{0, indices.size(), 0, 0, {}}};
+    // Both lie on whole pixels, and so does what they share.
+    for (const Box& mark : marks)
+        for (const Box& box : within)
+            if (mark.overlaps(box))
+                for (const std::size_t i : {0, 1, 2, 0, 2, 3})
+                    corner(cornersOf(intersect(mark, box))[i]);
+    draws.back().count = indices.size() - draws.back().first;
+    if (triangles.empty())
+        return draws;
+    const auto firstCorner = static_cast<std::uint32_t>(vertices.size());
+    std::vector<Box> bounds;
+    for (const Damage::Triangle& triangle : triangles) {
         for (const Vec2 at : triangle)
-            corner(at);
-    const Pixel back = Pixel::of(target.background);
-    for (const Box& box : boxes)
-        rectangle(box, back);
+            vertices.push_back(stamp.at(at, {0.5, 0.5}, colour));
+        const auto [left, right] = std::minmax({triangle[0].x, triangle[1].x, triangle[2].x});
+        const auto [top, bottom] = std::minmax({triangle[0].y, triangle[1].y, triangle[2].y});
+        bounds.push_back({left, top, right - left, bottom - top});
+    }
+    for (const Box& box : within) {
+        const std::size_t first = indices.size();
+        for (std::size_t i = 0; i < triangles.size(); ++i) {
+            if (!bounds[i].overlaps(box))
+                continue;
+            for (std::uint32_t at = 0; at < 3; ++at)
+                indices.push_back(firstCorner + 3 * static_cast<std::uint32_t>(i) + at);
+        }
+        if (indices.size() > first)
+            draws.push_back({0, first, indices.size() - first, 0, box});
+    }
+    return draws;
 }
 
-void Painter::stencilWith(std::size_t firstIndex, std::size_t markIndices,
-                          std::size_t fillIndices) {
-    // Each frame marks with a value of its own, so that the marks of the frames before need not
-    // be cleared; once the values run out, they are.
-    constexpr GLint values = 255;
-    stencilValue = stencilValue % values + 1;
-    glEnable(GL_STENCIL_TEST);
+Painter::Marks Painter::addMarks(const std::vector<Box>& boxes) {
+    // Drawn without colour, so only their places matter; then each box is filled with the
+    // background, where marked. The smoke's many footprints and the water's wide triangles reach
+    // far beyond the boxes.
+    Marks marks;
+    marks.marks =
+        addMarksWithin(damage.exactBoxes(), damage.exactTriangles(), boxes, Pixel{}, marks.indices);
+    const Stamp stamp(*blank, {});
+    const Pixel back = Pixel::of(target.background);
+    marks.fill.first = marks.indices.size();
+    for (const Box& box : boxes)
+        for (const std::size_t i : {0, 1, 2, 0, 2, 3}) {
+            marks.indices.push_back(static_cast<std::uint32_t>(vertices.size()));
+            vertices.push_back(stamp.at(cornersOf(box)[i], {0.5, 0.5}, back));
+        }
+    marks.fill.count = marks.indices.size() - marks.fill.first;
+    return marks;
+}
+
+void Painter::clearStencil() {
+    glDisable(GL_SCISSOR_TEST);
     glStencilMask(0xff);
-    if (stencilValue == 1) {
-        glDisable(GL_SCISSOR_TEST);
-        glClearBufferfi(GL_DEPTH_STENCIL, 0, 1.0F, 0);
-        glEnable(GL_SCISSOR_TEST);
-    }
-    const Box window{0, 0, static_cast<double>(target.width), static_cast<double>(target.height)};
-    apply({.texture = blank->texture, .scissor = window});
-    glStencilFunc(GL_ALWAYS, stencilValue, 0xff);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glClearBufferfi(GL_DEPTH_STENCIL, 0, 1.0F, 0);
+    glEnable(GL_SCISSOR_TEST);
+    stencilValue = 0;
+    isStencilKnown = true;
+}
+
+void Painter::stencilWith(std::size_t firstIndex, const Marks& marks) {
+    // Each frame marks with a value of its own, so that the marks of the frames before need not
+    // be cleared; once the values run out, they are. Those above are the cells drawn over the
+    // picture beneath.
+    if (!isStencilKnown || stencilValue + 1 >= lowestOverValue)
+        clearStencil();
+    ++stencilValue;
+    glStencilMask(0xff);
+    std::vector<Over::Draw> valued = marks.marks;
+    for (Over::Draw& draw : valued)
+        draw.reference = stencilValue;
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(markIndices), GL_UNSIGNED_INT,
-                   bufferOffset(firstIndex * sizeof(std::uint32_t)));
+    markCells(valued, firstIndex, GL_ALWAYS, 0xff);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    const Box window{0, 0, static_cast<double>(target.width), static_cast<double>(target.height)};
+    scissorTo(window);
     glStencilFunc(GL_EQUAL, stencilValue, 0xff);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     glDisable(GL_BLEND);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(fillIndices), GL_UNSIGNED_INT,
-                   bufferOffset((firstIndex + markIndices) * sizeof(std::uint32_t)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(marks.fill.count), GL_UNSIGNED_INT,
+                   bufferOffset((firstIndex + marks.fill.first) * sizeof(std::uint32_t)));
     glEnable(GL_BLEND);
 }
 

@@ -155,8 +155,9 @@ private:
         /// The cells where only the pixels that the rest of the frame changed are drawn again,
         /// and those pixels.
         std::vector<Draw> beneathChanged;
-        std::size_t changedFirst = 0;
-        std::size_t changedCount = 0;
+        std::vector<Draw> changedMarks;
+        /// Where the marks of the frames before are put back to 0 before any other is drawn.
+        Draw beneathZeros{};
         std::vector<Draw> beneathDraws;
         std::vector<Draw> windowMarks;
         std::vector<Draw> windowDraws;
@@ -175,22 +176,43 @@ private:
     bool gatherOver(bool isReorderedNow, Over& over);
     void drawBeneath(const Over& over, std::size_t firstIndex);
     void drawOver(const Over& over, std::size_t firstIndex);
-    /// Draws the marks with their values where the stencil passes `test`.
+    /// Draws the marks with their values where the stencil passes `test`, each scissored to its
+    /// box, or to none where that is empty.
     void markCells(const std::vector<Over::Draw>& marks, std::size_t firstIndex, unsigned test,
                    unsigned testMask);
     /// In the stencil of the picture beneath: where the rest of the frame changed.
     static constexpr int beneathMark = 0x80;
+    /// Of the particles, that the stencil tells apart.
+    static constexpr std::size_t mostLevels = 120;
+    /// Of the window's marks of the cells drawn over the picture beneath; those of the rest of
+    /// the frame lie below.
+    static constexpr int lowestOverValue = 256 - static_cast<int>(mostLevels);
+    void clearStencil();
     void drawOverLayers(const std::vector<Over::Draw>& draws, std::size_t firstIndex);
     /// Adds to the window's damage, and to that of the picture beneath unless the object that is
     /// traced draws particles.
     void addDamage(const Box& box);
     /// Whether what is drawn into can keep marks of its own beside the colours.
     bool hasStencil();
-    /// The pixels of the damage, to be marked, and then the boxes, to be cleared where marked.
-    void addMarks(const std::vector<Box>& boxes);
-    /// Marks what these indices cover, then fills the rest only where marked, and leaves only
-    /// marked pixels to be drawn.
-    void stencilWith(std::size_t firstIndex, std::size_t markIndices, std::size_t fillIndices);
+    /// Marks of these boxes on whole pixels and these triangles, but only within these boxes:
+    /// where nothing is drawn, a mark is never read. The boxes are cut to each, and the triangles
+    /// that reach one are drawn scissored to it, which leaves the pixels within as they are.
+    std::vector<Over::Draw> addMarksWithin(const std::vector<Box>& marks,
+                                           const std::vector<Damage::Triangle>& triangles,
+                                           const std::vector<Box>& within, Pixel colour,
+                                           std::vector<std::uint32_t>& indices);
+    /// The marks of the changed pixels, and the fill of the boxes where marked, as indices.
+    struct Marks {
+        std::vector<Over::Draw> marks;
+        Over::Draw fill{};
+        std::vector<std::uint32_t> indices;
+    };
+    /// The pixels of the damage within the boxes, to be marked, and then the boxes, to be cleared
+    /// where marked.
+    Marks addMarks(const std::vector<Box>& boxes);
+    /// Marks what the marks cover, then fills the boxes only where marked, and leaves only marked
+    /// pixels to be drawn.
+    void stencilWith(std::size_t firstIndex, const Marks& marks);
     std::array<float, 4> clearColour() const;
     /// What all the vertices of one piece of geometry share.
     struct Stamp {
@@ -278,8 +300,12 @@ private:
     /// For each cell of the window, the key of the particles before which `beneath` holds the
     /// frame there; 0 where it holds nothing that may be used.
     std::vector<std::uint32_t> beneathKeys;
-    /// What changed of all but the particles.
+    /// What changed of all but the particles, and for each of its boxes and triangles the number
+    /// of objects of particles drawn before it.
     Damage otherDamage;
+    std::vector<std::uint32_t> otherBoxesAfter;
+    std::vector<std::uint32_t> otherTrianglesAfter;
+    void placeOtherDamage();
     /// The indices that each object of particles drew in this frame, in order.
     struct ParticleSpan {
         std::size_t first;
@@ -297,7 +323,15 @@ private:
     /// The white picture's place, taken at the start of each frame in the window.
     const Residence* blank = nullptr;
     std::optional<bool> windowHasStencil;
+    /// The value of the last marks of the rest of the frame, and whether the marks in the window
+    /// are known at all: a new picture may hold any.
     int stencilValue = 0;
+    bool isStencilKnown = false;
+    /// The cells of the window whose marks may hold a value of the cells drawn over the picture
+    /// beneath, which the next such frame puts back to 0 where it draws none.
+    std::vector<unsigned char> overMarked;
+    /// The marks of the picture beneath are known: a new one may hold any.
+    bool isBeneathStencilKnown = false;
 
     Box scissor;
     Masking masking;
