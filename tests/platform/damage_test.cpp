@@ -161,6 +161,8 @@ TEST(Damage, EachKindOfChangeIsDrawnAgainWhereItWasAndWhereItIs) {
              s.low->fill = Colour{0.5, 1, 0.5};
          }},
         {"an effect", [](Scene& s) { s.low->effect = effects::brightness(0.3); }},
+        // The same vertices in another drawing state.
+        {"a blend", [](Scene& s) { s.high->blend = Blend::Multiply; }},
         {"hidden", [](Scene& s) { s.high->isVisible = false; }},
         {"shown", [](Scene& s) { s.high->isVisible = true; }},
         {"put beneath", [](Scene& s) { s.high->toBack(); }},
