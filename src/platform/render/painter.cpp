@@ -230,6 +230,7 @@ bool Painter::paintWindow(const Canvas& canvas, const Action& paint) {
     otherBoxesAfter.clear();
     otherTrianglesAfter.clear();
     particleSpans.clear();
+    drawnSpans.clear();
     isParticleReordered = false;
     ++frame;
     order = 0;
@@ -526,6 +527,9 @@ void Painter::drawTraced(Node& node, const Transform& toPixels, double opacity) 
         }
         heldKeys[last.slot] = ++lastKey;
     }
+    if (indices.size() > firstIndex && submits == submitsBefore)
+        drawnSpans.push_back(
+            {firstIndex, indices.size(), now.left, now.top, now.right, now.bottom});
     if (node.isParticles && indices.size() > firstIndex && submits == submitsBefore)
         particleSpans.push_back({firstIndex, indices.size(),
                                  last.slot == Node::Trace::unheld ? 0 : heldKeys[last.slot]});
@@ -774,6 +778,7 @@ void Painter::submit() {
     if (aim == Aim::Window)
         keptFrom = order;
     sameBatches = noBatches;
+    drawnSpans.clear();
     vertices.clear();
     indices.clear();
     batches.clear();
@@ -823,16 +828,37 @@ void Painter::submitWithin(const std::vector<Box>& boxes, const Over* over) {
     const int columns = (target.width + side - 1) / side;
     const int rows = (target.height + side - 1) / side;
     std::vector<std::int16_t> owners(static_cast<std::size_t>(columns) * rows, -1);
+    // The same, a bit a cell, so that most triangles of a still frame, far from every box, are
+    // passed over with a few tests along their rows.
+    const int words = (columns + 63) / 64;
+    std::vector<std::uint64_t> owned(static_cast<std::size_t>(words) * rows, 0);
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const Box& box = boxes[i];
         for (int row = static_cast<int>(box.y) / side; row * side < box.bottom(); ++row)
             for (int column = static_cast<int>(box.x) / side; column * side < box.right();
                  ++column) {
                 const std::size_t cell = static_cast<std::size_t>(row) * columns + column;
-                if ((!isStencilled || damage.isMarked(column, row)) && !(over && over->cells[cell]))
+                if ((!isStencilled || damage.isMarked(column, row)) &&
+                    !(over && over->cells[cell])) {
                     owners[cell] = static_cast<std::int16_t>(i);
+                    owned[static_cast<std::size_t>(row) * words + column / 64] |= std::uint64_t{1}
+                                                                                  << (column % 64);
+                }
             }
     }
+    // Whether any cell of these columns, in any of these rows, belongs to a box.
+    const auto reachesABox = [&](int firstColumn, int lastColumn, int firstRow, int lastRow) {
+        for (int word = firstColumn / 64; word <= lastColumn / 64; ++word) {
+            const int low = std::max(firstColumn - word * 64, 0);
+            const int high = std::min(lastColumn - word * 64, 63);
+            const std::uint64_t span =
+                (~std::uint64_t{0} >> (63 - high)) & (~std::uint64_t{0} << low);
+            for (int row = firstRow; row <= lastRow; ++row)
+                if (owned[static_cast<std::size_t>(row) * words + word] & span)
+                    return true;
+        }
+        return false;
+    };
 
     // For each batch, the triangles of each box that it reaches: drawn batch by batch, which keeps
     // the order in every pixel since the boxes do not overlap.
@@ -846,10 +872,29 @@ void Painter::submitWithin(const std::vector<Box>& boxes, const Over* over) {
     std::vector<std::uint32_t> chosen;
     std::vector<std::vector<std::uint32_t>> inBox(boxes.size());
     std::vector<std::size_t> lastTaken(boxes.size());
+    // An object whose bounds reach no box has none of its triangles looked at.
+    std::vector<std::pair<std::size_t, std::size_t>> passedOver;
+    for (const DrawnSpan& span : drawnSpans) {
+        const auto cell = [&](float at, int count) {
+            return std::clamp(static_cast<int>(at) / side, 0, count - 1);
+        };
+        if (span.right <= 0 || span.bottom <= 0 || span.left >= target.width ||
+            span.top >= target.height ||
+            !reachesABox(cell(span.left, columns), cell(span.right, columns), cell(span.top, rows),
+                         cell(span.bottom, rows)))
+            passedOver.emplace_back(span.first, span.end);
+    }
+    auto nextPassedOver = passedOver.begin();
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const std::size_t end = i + 1 < batches.size() ? batches[i + 1].firstIndex : indices.size();
         const Box& cut = batches[i].state.scissor;
         for (std::size_t index = batches[i].firstIndex; index < end; index += 3) {
+            while (nextPassedOver != passedOver.end() && nextPassedOver->second <= index)
+                ++nextPassedOver;
+            if (nextPassedOver != passedOver.end() && nextPassedOver->first <= index) {
+                index = std::min(nextPassedOver->second, end) - 3;
+                continue;
+            }
             const Vertex& a = vertices[indices[index]];
             const Vertex& b = vertices[indices[index + 1]];
             const Vertex& c = vertices[indices[index + 2]];
@@ -862,8 +907,11 @@ void Painter::submitWithin(const std::vector<Box>& boxes, const Over* over) {
                 continue;
             const int firstColumn = std::max(static_cast<int>(left) / side, 0);
             const int lastColumn = std::min(static_cast<int>(right) / side, columns - 1);
+            const int firstRow = std::max(static_cast<int>(top) / side, 0);
             const int lastRow = std::min(static_cast<int>(bottom) / side, rows - 1);
-            for (int row = std::max(static_cast<int>(top) / side, 0); row <= lastRow; ++row) {
+            if (!reachesABox(firstColumn, lastColumn, firstRow, lastRow))
+                continue;
+            for (int row = firstRow; row <= lastRow; ++row) {
                 for (int column = firstColumn; column <= lastColumn; ++column) {
                     const int owner = owners[static_cast<std::size_t>(row) * columns + column];
                     if (owner < 0 || lastTaken[owner] == index + 1)

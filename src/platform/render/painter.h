@@ -316,6 +316,13 @@ private:
         std::uint32_t key;
     };
     std::vector<ParticleSpan> particleSpans;
+    /// The indices that each object drew in this frame, in order, with its bounds on the screen.
+    struct DrawnSpan {
+        std::size_t first;
+        std::size_t end;
+        float left, top, right, bottom;
+    };
+    std::vector<DrawnSpan> drawnSpans;
     bool isTracingParticles = false;
     /// Something that was drawn after particles in the last frame is drawn before them now.
     bool isParticleReordered = false;
