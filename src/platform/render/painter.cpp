@@ -624,6 +624,9 @@ Vec2 Painter::vertexAt(std::uint32_t index) const {
 
 Node::Trace Painter::placeOf(std::size_t firstVertex, std::size_t firstIndex,
                              std::size_t firstBatch) const {
+    // What draws nothing draws as before, whatever state it left open.
+    if (vertices.size() == firstVertex)
+        return {};
     // Its geometry may have gone on in the batch that was open before it.
     std::size_t batch = firstBatch;
     if (batch > 0 && (batch == batches.size() || batches[batch].firstIndex > firstIndex))
