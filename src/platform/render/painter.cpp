@@ -242,7 +242,7 @@ bool Painter::paintWindow(const Canvas& canvas, const Action& paint) {
 
     const Millis start = threadTime();
     isWalking = true;
-    // Within the walk, so that making room for it in the atlas draws the frame whole.
+    // Making room for it in the atlas draws the frame whole.
     blank = &textures.fitting(*white, 1);
     paint();
     isWalking = false;
@@ -789,8 +789,10 @@ void Painter::submit() {
 
 void Painter::drawGathered() {
     ++submits;
-    // Pictures are about to move in the atlas while the window's damage is not yet known.
-    if (aim == Aim::Window && isWalking)
+    // Pictures are about to move in the atlas while the window's damage is not yet known, or a
+    // picture that arrived as the frame began makes room for itself: this clears the kept
+    // picture, which must then be drawn whole.
+    if (aim == Aim::Window)
         damage.addAll();
     if (!isCleared)
         clearWhole();
