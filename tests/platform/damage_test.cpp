@@ -161,6 +161,8 @@ TEST(Damage, EachKindOfChangeIsDrawnAgainWhereItWasAndWhereItIs) {
              s.low->fill = Colour{0.5, 1, 0.5};
          }},
         {"an effect", [](Scene& s) { s.low->effect = effects::brightness(0.3); }},
+        // The same vertices in another drawing state.
+        {"a blend", [](Scene& s) { s.high->blend = Blend::Multiply; }},
         {"hidden", [](Scene& s) { s.high->isVisible = false; }},
         {"shown", [](Scene& s) { s.high->isVisible = true; }},
         {"put beneath", [](Scene& s) { s.high->toBack(); }},
@@ -213,6 +215,31 @@ TEST(Damage, AChangeAmongManyStillObjectsIsDrawnWithTheirOwnCorners) {
     for (const std::size_t tile : {std::size_t{0}, tiles.size() / 2, tiles.size() - 1}) {
         tiles[tile]->fill = Colour{1, 1, 1};
         EXPECT_LT(scene.nextFrame("a tile of the field"), 0.01) << tile;
+    }
+}
+
+TEST(Damage, APictureThatArrivesIntoAFullAtlasLeavesTheWindowRight) {
+    test::Stage stage;
+    stage.display.background = {0.1, 0.2, 0.3};
+    // Each a quarter of a page of the atlas, whose two first pages hold eight.
+    const auto large = [](int shade) { return plain(Colour::bytes(shade, 100, 50), {900, 900}); };
+    std::vector<Handle<Image>> gone;
+    for (int i = 0; i < 4; ++i)
+        gone.push_back(stage.root.addImage(large(10 + i), {450, 270}));
+    stage.display.render();
+    for (Handle<Image>& image : gone)
+        image.remove();
+    for (int i = 0; i < 4; ++i)
+        stage.root.addImage(large(100 + 40 * i), {150.0 + 200 * i, 270});
+    // Decoded in the background while the rest stands still, it makes room as a frame begins.
+    const PicturePtr coming = large(250);
+    for (int frame = 0; frame < 60; ++frame) {
+        if (frame == 10)
+            stage.display.expect(*coming, {900, 900});
+        stage.platform.step();
+        stage.display.render();
+        ASSERT_EQ(differences(stage.display.shownPicture(), stage.display.renderWhole()), 0)
+            << frame;
     }
 }
 

@@ -118,8 +118,15 @@ private:
 
     /// What it last drew into the window, by which the renderer tells what has changed there.
     struct Trace {
-        /// Of its vertices, pictures and drawing states.
-        std::uint64_t print = 0;
+        /// Where its vertices, indices and drawing states lie among those of the frame, which the
+        /// renderer keeps until the next one compares its own with them.
+        std::uint32_t firstVertex = 0;
+        std::uint32_t vertexCount = 0;
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+        /// The first is the state in which its first index is drawn, which may have begun before.
+        std::uint32_t firstBatch = 0;
+        std::uint32_t batchCount = 0;
         /// In pixels, cut by its clips.
         float left = 0;
         float top = 0;
@@ -132,6 +139,11 @@ private:
         std::uint32_t slot = unheld;
         /// The renderer keeps the bounds of each of its triangles.
         bool hasFootprint = false;
+        /// Its geometry is kept to compare with: not when it was drawn while the whole window was
+        /// to be drawn again anyway, as in a pan.
+        bool isKept = false;
+        /// One of its drawing states reads the time, and so changes by itself.
+        bool isTimed = false;
 
         static constexpr std::uint32_t unheld = ~std::uint32_t{0};
         Box box() const { return {left, top, right - left, bottom - top}; }

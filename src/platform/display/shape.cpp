@@ -128,14 +128,23 @@ std::vector<MeshPoint> Figure::filledPoints(std::vector<Vec2>& points, const Tra
     return mesh;
 }
 
+const std::vector<Vec2>& Figure::rounded(const Box& box, Vec2 radii, double scale) {
+    const Rounding wanted{box, radii, scale};
+    if (lastRounding != wanted) {
+        roundedCorners = roundedOutline(box, radii, scale);
+        lastRounding = wanted;
+    }
+    return roundedCorners;
+}
+
 Rect::Rect(Display& display, Vec2 position, Vec2 size, double cornerRadius)
     : Figure(display, position, size), cornerRadius(cornerRadius) {}
 
 void Rect::draw(Painter& painter, const Transform& toPixels, double opacity) {
     if (cornerRadius > 0 || repeatEvery || !toPixels.isUpright()) {
-        drawOutline(painter, toPixels, opacity,
-                    roundedOutline(Transform{}.around(box()), {cornerRadius, cornerRadius},
-                                   meanScale(toPixels)));
+        drawOutline(
+            painter, toPixels, opacity,
+            rounded(Transform{}.around(box()), {cornerRadius, cornerRadius}, meanScale(toPixels)));
         return;
     }
 
@@ -167,7 +176,7 @@ Circle::Circle(Display& display, Vec2 position, double radius)
 
 void Circle::draw(Painter& painter, const Transform& toPixels, double opacity) {
     drawOutline(painter, toPixels, opacity,
-                roundedOutline(box(), {width / 2, height / 2}, meanScale(toPixels)));
+                rounded(box(), {width / 2, height / 2}, meanScale(toPixels)));
 }
 
 bool Circle::covers(Vec2 point) const {

@@ -53,6 +53,19 @@ protected:
     /// colour there. Turns them into pixels.
     std::vector<MeshPoint> filledPoints(std::vector<Vec2>& points, const Transform& toPixels,
                                         double opacity) const;
+    /// `roundedOutline`, worked out again only when one of its inputs has changed: a still panel
+    /// is drawn in every frame.
+    const std::vector<Vec2>& rounded(const Box& box, Vec2 radii, double scale);
+
+private:
+    struct Rounding {
+        Box box;
+        Vec2 radii;
+        double scale = 0;
+        friend bool operator==(const Rounding&, const Rounding&) = default;
+    };
+    std::optional<Rounding> lastRounding;
+    std::vector<Vec2> roundedCorners;
 };
 
 class Rect : public Figure {

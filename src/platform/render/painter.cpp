@@ -51,19 +51,6 @@ constexpr std::size_t mostBoxes = 64;
 /// pay for its marks and its test in every pixel drawn.
 constexpr double stencilledBelow = 0.9;
 
-std::uint64_t mixed(std::uint64_t print, std::uint64_t word) {
-    print = (print ^ word) * 0x9e3779b97f4a7c15;
-    return print ^ (print >> 29);
-}
-
-template <class Value>
-std::uint64_t mixedIn(std::uint64_t print, const Value& value) {
-    static_assert(std::is_trivially_copyable_v<Value> && sizeof(Value) <= 8);
-    std::uint64_t word = 0;
-    std::memcpy(&word, &value, sizeof(Value));
-    return mixed(print, word);
-}
-
 /// Rows counted from the bottom, as OpenGL reads them from the window, turned round.
 Bitmap upright(Bitmap bitmap) {
     const auto rowBytes = static_cast<std::size_t>(bitmap.width()) * 4;
@@ -243,16 +230,19 @@ bool Painter::paintWindow(const Canvas& canvas, const Action& paint) {
     otherBoxesAfter.clear();
     otherTrianglesAfter.clear();
     particleSpans.clear();
+    drawnSpans.clear();
     isParticleReordered = false;
     ++frame;
     order = 0;
+    keptFrom = 0;
+    sameBatches = noBatches;
     highestBefore = 0;
     isTimeMoving = std::exchange(keptTime, canvas.now) != canvas.now;
     textures.beginPicture(canvas.now);
 
     const Millis start = threadTime();
     isWalking = true;
-    // Within the walk, so that making room for it in the atlas draws the frame whole.
+    // Making room for it in the atlas draws the frame whole.
     blank = &textures.fitting(*white, 1);
     paint();
     isWalking = false;
@@ -285,7 +275,7 @@ bool Painter::paintWindow(const Canvas& canvas, const Action& paint) {
         // and never into a window that keeps none, whose buffer the rasteriser blends into two
         // steps apart here and there: the frames after it, drawn into the kept one, would show
         // that as a change.
-        submit();
+        drawGathered();
         // A new picture, of a new size, may hold any marks: the next frame that marks clears them.
         if (!isKeptWhole)
             isStencilKnown = false;
@@ -311,6 +301,11 @@ bool Painter::paintWindow(const Canvas& canvas, const Action& paint) {
     // to frame when it is never swapped, or a framebuffer copied into the window.
     isKeptWhole = true;
     keptBackground = canvas.background;
+    // For the next frame, which compares what each object draws with what it drew in this one.
+    std::swap(vertices, lastVertices);
+    std::swap(indices, lastIndices);
+    std::swap(batches, lastBatches);
+    lastKeptFrom = keptFrom;
     vertices.clear();
     indices.clear();
     batches.clear();
@@ -450,21 +445,37 @@ void Painter::drawTraced(Node& node, const Transform& toPixels, double opacity) 
     node.draw(*this, toPixels, opacity);
     isTracingParticles = node.isParticles;
 
-    bool isTimed = false;
     // Once every cell is to be drawn again, as in a pan, the objects still to come can add
-    // nothing to this frame's damage: they keep only their bounds, and a print that the next
-    // frame takes as changed.
+    // nothing to this frame's damage: they keep only their bounds, and the next frame takes them
+    // as changed.
     const bool isCovered = damage.isCovered();
-    Node::Trace now = submits != submitsBefore
-                          // Its first part is drawn already: say that it changed, everywhere.
-                          ? Node::Trace{.print = changedPrint,
-                                        .right = static_cast<float>(target.width),
-                                        .bottom = static_cast<float>(target.height)}
-                          : traceOf(firstVertex, firstIndex, firstBatch, !isCovered, isTimed);
+    Node::Trace& last = node.drawn;
+    bool isAsBefore = false;
+    Node::Trace now;
+    if (submits != submitsBefore) {
+        // Its first part is drawn already: say that it changed, everywhere.
+        now.right = static_cast<float>(target.width);
+        now.bottom = static_cast<float>(target.height);
+    } else {
+        now = placeOf(firstVertex, firstIndex, firstBatch);
+        now.isKept = !isCovered;
+        isAsBefore =
+            now.isKept && last.frame + 1 == frame && frame != 1 && isDrawnAsBefore(last, now);
+        if (isAsBefore) {
+            // The same vertices within the same clips.
+            now.left = last.left;
+            now.top = last.top;
+            now.right = last.right;
+            now.bottom = last.bottom;
+            now.isTimed = last.isTimed;
+        } else {
+            bound(now);
+            now.isTimed = now.isKept && readsTime(now);
+        }
+    }
     now.frame = frame;
     now.order = order++;
 
-    Node::Trace& last = node.drawn;
     if (last.frame != frame - 1 || frame == 1) {
         addDamage(now.box());
     } else if (isCovered) {
@@ -473,10 +484,10 @@ void Painter::drawTraced(Node& node, const Transform& toPixels, double opacity) 
             footprints.erase(&node);
         last.hasFootprint = false;
     } else {
-        if (last.print != now.print) {
+        if (!isAsBefore) {
             addWhereItWas(node);
             now.hasFootprint = addWhereItIs(node, now, firstIndex, submits == submitsBefore);
-        } else if (isTimed && isTimeMoving) {
+        } else if (now.isTimed && isTimeMoving) {
             // It changes by itself, but only on its own triangles.
             for (std::size_t i = firstIndex; i + 2 < indices.size(); i += 3) {
                 const Vec2 a = vertexAt(indices[i]);
@@ -497,7 +508,7 @@ void Painter::drawTraced(Node& node, const Transform& toPixels, double opacity) 
         highestBefore = std::max(highestBefore, last.order);
     }
     now.slot = last.slot;
-    if (last.print == now.print)
+    if (isAsBefore)
         now.hasFootprint = last.hasFootprint;
     last = now;
     if (last.slot != Node::Trace::unheld) {
@@ -516,6 +527,9 @@ void Painter::drawTraced(Node& node, const Transform& toPixels, double opacity) 
         }
         heldKeys[last.slot] = ++lastKey;
     }
+    if (indices.size() > firstIndex && submits == submitsBefore)
+        drawnSpans.push_back(
+            {firstIndex, indices.size(), now.left, now.top, now.right, now.bottom});
     if (node.isParticles && indices.size() > firstIndex && submits == submitsBefore)
         particleSpans.push_back({firstIndex, indices.size(),
                                  last.slot == Node::Trace::unheld ? 0 : heldKeys[last.slot]});
@@ -608,73 +622,82 @@ Vec2 Painter::vertexAt(std::uint32_t index) const {
     return {vertices[index].x, vertices[index].y};
 }
 
-Node::Trace Painter::traceOf(std::size_t firstVertex, std::size_t firstIndex,
-                             std::size_t firstBatch, bool isPrinted, bool& isTimed) {
+Node::Trace Painter::placeOf(std::size_t firstVertex, std::size_t firstIndex,
+                             std::size_t firstBatch) const {
+    // What draws nothing draws as before, whatever state it left open.
     if (vertices.size() == firstVertex)
         return {};
-    static_assert(sizeof(Vertex) % sizeof(std::uint64_t) == 0);
-    std::uint64_t print = 0;
-    float left = vertices[firstVertex].x;
-    float right = left;
-    float top = vertices[firstVertex].y;
-    float bottom = top;
-    // Three lanes, which the processor works out side by side.
-    std::array<std::uint64_t, 3> lanes{1, 2, 3};
-    if (!isPrinted) {
-        for (std::size_t i = firstVertex; i < vertices.size(); ++i) {
-            left = std::min(left, vertices[i].x);
-            right = std::max(right, vertices[i].x);
-            top = std::min(top, vertices[i].y);
-            bottom = std::max(bottom, vertices[i].y);
-        }
-        return onScreen(changedPrint, left, top, right, bottom);
-    }
-    for (std::size_t i = firstVertex; i < vertices.size(); ++i) {
-        const Vertex& vertex = vertices[i];
-        std::array<std::uint64_t, sizeof(Vertex) / sizeof(std::uint64_t)> words{};
-        static_assert(words.size() % lanes.size() == 0);
-        std::memcpy(words.data(), &vertex, sizeof(Vertex));
-        for (std::size_t word = 0; word < words.size(); word += lanes.size())
-            for (std::size_t lane = 0; lane < lanes.size(); ++lane)
-                lanes[lane] = mixed(lanes[lane], words[word + lane]);
-        left = std::min(left, vertex.x);
-        right = std::max(right, vertex.x);
-        top = std::min(top, vertex.y);
-        bottom = std::max(bottom, vertex.y);
-    }
-    for (const std::uint64_t lane : lanes)
-        print = mixed(print, lane);
-    for (std::size_t i = firstIndex; i < indices.size(); ++i)
-        print = mixed(print, indices[i] - firstVertex);
     // Its geometry may have gone on in the batch that was open before it.
     std::size_t batch = firstBatch;
-    if (batch == batches.size() || batches[batch].firstIndex > firstIndex)
+    if (batch > 0 && (batch == batches.size() || batches[batch].firstIndex > firstIndex))
         --batch;
-    for (; batch < batches.size(); ++batch) {
-        const State& state = batches[batch].state;
-        for (const auto value :
-             {state.scissor.x, state.scissor.y, state.scissor.width, state.scissor.height,
-              state.masking.pixelsToMask.a, state.masking.pixelsToMask.b,
-              state.masking.pixelsToMask.c, state.masking.pixelsToMask.d,
-              state.masking.pixelsToMask.tx, state.masking.pixelsToMask.ty})
-            print = mixedIn(print, value);
-        print = mixedIn(print, state.texture);
-        print = mixedIn(print, state.masking.texture);
-        print = mixedIn(print, state.filter);
-        print = mixedIn(print, state.blend);
-        isTimed = isTimed || programs.usesTime(state.filter);
-    }
-    return onScreen(print, left, top, right, bottom);
+    const auto count = [](std::size_t from, std::size_t to) {
+        return static_cast<std::uint32_t>(to - from);
+    };
+    return {.firstVertex = count(0, firstVertex),
+            .vertexCount = count(firstVertex, vertices.size()),
+            .firstIndex = count(0, firstIndex),
+            .indexCount = count(firstIndex, indices.size()),
+            .firstBatch = count(0, batch),
+            .batchCount = count(batch, batches.size())};
 }
 
-Node::Trace Painter::onScreen(std::uint64_t print, float left, float top, float right,
-                              float bottom) const {
+bool Painter::isDrawnAsBefore(const Node::Trace& last, const Node::Trace& now) {
+    // What was gathered before the atlas made room in the last frame is gone.
+    if (!last.isKept || last.order < lastKeptFrom || last.vertexCount != now.vertexCount ||
+        last.indexCount != now.indexCount || last.batchCount != now.batchCount ||
+        last.firstVertex + last.vertexCount > lastVertices.size() ||
+        last.firstIndex + last.indexCount > lastIndices.size() ||
+        last.firstBatch + last.batchCount > lastBatches.size())
+        return false;
+    // Compared whole, which misses nothing that a print of them might.
+    if (now.vertexCount > 0 &&
+        std::memcmp(&vertices[now.firstVertex], &lastVertices[last.firstVertex],
+                    now.vertexCount * sizeof(Vertex)) != 0)
+        return false;
+    for (std::uint32_t i = 0; i < now.indexCount; ++i)
+        if (indices[now.firstIndex + i] - now.firstVertex !=
+            lastIndices[last.firstIndex + i] - last.firstVertex)
+            return false;
+    for (std::uint32_t i = 0; i < now.batchCount; ++i) {
+        const std::pair<std::size_t, std::size_t> pair{now.firstBatch + i, last.firstBatch + i};
+        const Batch& batch = batches[pair.first];
+        const Batch& lastBatch = lastBatches[pair.second];
+        // Where each state after the first begins within its geometry.
+        if (i > 0 && batch.firstIndex - now.firstIndex != lastBatch.firstIndex - last.firstIndex)
+            return false;
+        if (pair != sameBatches && !(batch.state == lastBatch.state))
+            return false;
+        sameBatches = pair;
+    }
+    return true;
+}
+
+void Painter::bound(Node::Trace& trace) const {
+    if (trace.vertexCount == 0)
+        return;
+    float left = vertices[trace.firstVertex].x;
+    float right = left;
+    float top = vertices[trace.firstVertex].y;
+    float bottom = top;
+    for (std::size_t i = trace.firstVertex; i < trace.firstVertex + trace.vertexCount; ++i) {
+        left = std::min(left, vertices[i].x);
+        right = std::max(right, vertices[i].x);
+        top = std::min(top, vertices[i].y);
+        bottom = std::max(bottom, vertices[i].y);
+    }
     const Box box = intersect({left, top, right - left, bottom - top}, scissor);
-    return {.print = print,
-            .left = static_cast<float>(std::floor(box.x)),
-            .top = static_cast<float>(std::floor(box.y)),
-            .right = static_cast<float>(std::ceil(box.right())),
-            .bottom = static_cast<float>(std::ceil(box.bottom()))};
+    trace.left = static_cast<float>(std::floor(box.x));
+    trace.top = static_cast<float>(std::floor(box.y));
+    trace.right = static_cast<float>(std::ceil(box.right()));
+    trace.bottom = static_cast<float>(std::ceil(box.bottom()));
+}
+
+bool Painter::readsTime(const Node::Trace& trace) {
+    for (std::size_t i = trace.firstBatch; i < trace.firstBatch + trace.batchCount; ++i)
+        if (programs.usesTime(batches[i].state.filter))
+            return true;
+    return false;
 }
 
 void Painter::drawQuad(const Quad& corners, const Material& material, const Paint& tint,
@@ -753,9 +776,23 @@ std::uint32_t Painter::beginGeometry(const Residence& home, const Material& mate
 }
 
 void Painter::submit() {
+    drawGathered();
+    // The next frame has none of it to compare with.
+    if (aim == Aim::Window)
+        keptFrom = order;
+    sameBatches = noBatches;
+    drawnSpans.clear();
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+}
+
+void Painter::drawGathered() {
     ++submits;
-    // Pictures are about to move in the atlas while the window's damage is not yet known.
-    if (aim == Aim::Window && isWalking)
+    // Pictures are about to move in the atlas while the window's damage is not yet known, or a
+    // picture that arrived as the frame began makes room for itself: this clears the kept
+    // picture, which must then be drawn whole.
+    if (aim == Aim::Window)
         damage.addAll();
     if (!isCleared)
         clearWhole();
@@ -775,9 +812,6 @@ void Painter::submit() {
     }
     lastStats.drawCalls += static_cast<int>(batches.size());
     lastStats.triangles += static_cast<int>(indices.size() / 3);
-    vertices.clear();
-    indices.clear();
-    batches.clear();
 }
 
 void Painter::submitWithin(const std::vector<Box>& boxes, const Over* over) {
@@ -799,16 +833,37 @@ void Painter::submitWithin(const std::vector<Box>& boxes, const Over* over) {
     const int columns = (target.width + side - 1) / side;
     const int rows = (target.height + side - 1) / side;
     std::vector<std::int16_t> owners(static_cast<std::size_t>(columns) * rows, -1);
+    // The same, a bit a cell, so that most triangles of a still frame, far from every box, are
+    // passed over with a few tests along their rows.
+    const int words = (columns + 63) / 64;
+    std::vector<std::uint64_t> owned(static_cast<std::size_t>(words) * rows, 0);
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const Box& box = boxes[i];
         for (int row = static_cast<int>(box.y) / side; row * side < box.bottom(); ++row)
             for (int column = static_cast<int>(box.x) / side; column * side < box.right();
                  ++column) {
                 const std::size_t cell = static_cast<std::size_t>(row) * columns + column;
-                if ((!isStencilled || damage.isMarked(column, row)) && !(over && over->cells[cell]))
+                if ((!isStencilled || damage.isMarked(column, row)) &&
+                    !(over && over->cells[cell])) {
                     owners[cell] = static_cast<std::int16_t>(i);
+                    owned[static_cast<std::size_t>(row) * words + column / 64] |= std::uint64_t{1}
+                                                                                  << (column % 64);
+                }
             }
     }
+    // Whether any cell of these columns, in any of these rows, belongs to a box.
+    const auto reachesABox = [&](int firstColumn, int lastColumn, int firstRow, int lastRow) {
+        for (int word = firstColumn / 64; word <= lastColumn / 64; ++word) {
+            const int low = std::max(firstColumn - word * 64, 0);
+            const int high = std::min(lastColumn - word * 64, 63);
+            const std::uint64_t span =
+                (~std::uint64_t{0} >> (63 - high)) & (~std::uint64_t{0} << low);
+            for (int row = firstRow; row <= lastRow; ++row)
+                if (owned[static_cast<std::size_t>(row) * words + word] & span)
+                    return true;
+        }
+        return false;
+    };
 
     // For each batch, the triangles of each box that it reaches: drawn batch by batch, which keeps
     // the order in every pixel since the boxes do not overlap.
@@ -822,10 +877,29 @@ void Painter::submitWithin(const std::vector<Box>& boxes, const Over* over) {
     std::vector<std::uint32_t> chosen;
     std::vector<std::vector<std::uint32_t>> inBox(boxes.size());
     std::vector<std::size_t> lastTaken(boxes.size());
+    // An object whose bounds reach no box has none of its triangles looked at.
+    std::vector<std::pair<std::size_t, std::size_t>> passedOver;
+    for (const DrawnSpan& span : drawnSpans) {
+        const auto cell = [&](float at, int count) {
+            return std::clamp(static_cast<int>(at) / side, 0, count - 1);
+        };
+        if (span.right <= 0 || span.bottom <= 0 || span.left >= target.width ||
+            span.top >= target.height ||
+            !reachesABox(cell(span.left, columns), cell(span.right, columns), cell(span.top, rows),
+                         cell(span.bottom, rows)))
+            passedOver.emplace_back(span.first, span.end);
+    }
+    auto nextPassedOver = passedOver.begin();
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const std::size_t end = i + 1 < batches.size() ? batches[i + 1].firstIndex : indices.size();
         const Box& cut = batches[i].state.scissor;
         for (std::size_t index = batches[i].firstIndex; index < end; index += 3) {
+            while (nextPassedOver != passedOver.end() && nextPassedOver->second <= index)
+                ++nextPassedOver;
+            if (nextPassedOver != passedOver.end() && nextPassedOver->first <= index) {
+                index = std::min(nextPassedOver->second, end) - 3;
+                continue;
+            }
             const Vertex& a = vertices[indices[index]];
             const Vertex& b = vertices[indices[index + 1]];
             const Vertex& c = vertices[indices[index + 2]];
@@ -838,8 +912,11 @@ void Painter::submitWithin(const std::vector<Box>& boxes, const Over* over) {
                 continue;
             const int firstColumn = std::max(static_cast<int>(left) / side, 0);
             const int lastColumn = std::min(static_cast<int>(right) / side, columns - 1);
+            const int firstRow = std::max(static_cast<int>(top) / side, 0);
             const int lastRow = std::min(static_cast<int>(bottom) / side, rows - 1);
-            for (int row = std::max(static_cast<int>(top) / side, 0); row <= lastRow; ++row) {
+            if (!reachesABox(firstColumn, lastColumn, firstRow, lastRow))
+                continue;
+            for (int row = firstRow; row <= lastRow; ++row) {
                 for (int column = firstColumn; column <= lastColumn; ++column) {
                     const int owner = owners[static_cast<std::size_t>(row) * columns + column];
                     if (owner < 0 || lastTaken[owner] == index + 1)

@@ -123,13 +123,14 @@ private:
     void begin(unsigned framebuffer, const Canvas& canvas, Aim aim);
     /// Draws the object, and notes in the window's damage where it differs from the last frame.
     void drawTraced(Node& node, const Transform& toPixels, double opacity);
-    /// Without `isPrinted` it takes only the bounds, and a print that differs from any other.
-    Node::Trace traceOf(std::size_t firstVertex, std::size_t firstIndex, std::size_t firstBatch,
-                        bool isPrinted, bool& isTimed);
-    Node::Trace onScreen(std::uint64_t print, float left, float top, float right,
-                         float bottom) const;
-    /// Taken as changed by the next frame, whatever it draws.
-    static constexpr std::uint64_t changedPrint = ~std::uint64_t{0};
+    /// Where the object's geometry lies among the frame's, which it drew from these on.
+    Node::Trace placeOf(std::size_t firstVertex, std::size_t firstIndex,
+                        std::size_t firstBatch) const;
+    /// Whether the object draws the same vertices, indices and states as in the last frame.
+    bool isDrawnAsBefore(const Node::Trace& last, const Node::Trace& now);
+    /// Its bounds on the screen, cut by the clips.
+    void bound(Node::Trace& trace) const;
+    bool readsTime(const Node::Trace& trace);
     void addWhereItWas(const Node& node);
     /// `isWhole` tells whether all its geometry is still at hand. Returns whether it keeps the
     /// bounds of each triangle.
@@ -228,7 +229,9 @@ private:
     /// Returns the index of the next vertex.
     std::uint32_t beginGeometry(const Residence& home, const Material& material);
     bool paintsWindow() const { return aim != Aim::Bitmap; }
+    /// Draws what was gathered, and lets go of it.
     void submit();
+    void drawGathered();
     void apply(const State& state);
     void scissorTo(const Box& box);
 
@@ -313,6 +316,13 @@ private:
         std::uint32_t key;
     };
     std::vector<ParticleSpan> particleSpans;
+    /// The indices that each object drew in this frame, in order, with its bounds on the screen.
+    struct DrawnSpan {
+        std::size_t first;
+        std::size_t end;
+        float left, top, right, bottom;
+    };
+    std::vector<DrawnSpan> drawnSpans;
     bool isTracingParticles = false;
     /// Something that was drawn after particles in the last frame is drawn before them now.
     bool isParticleReordered = false;
@@ -338,6 +348,18 @@ private:
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
+    /// The geometry of the last frame in the window, from its object at `lastKeptFrom` on: what
+    /// was gathered before is gone when the atlas made room halfway through it.
+    std::vector<Vertex> lastVertices;
+    std::vector<std::uint32_t> lastIndices;
+    std::vector<Batch> lastBatches;
+    std::uint32_t lastKeptFrom = 0;
+    /// The same of this frame, as far as it has gone.
+    std::uint32_t keptFrom = 0;
+    /// A batch of this frame and one of the last whose states were found the same: most objects
+    /// go on in the batch of the one before them.
+    static constexpr std::pair noBatches{~std::size_t{0}, ~std::size_t{0}};
+    std::pair<std::size_t, std::size_t> sameBatches = noBatches;
     RenderStats lastStats;
 };
 
