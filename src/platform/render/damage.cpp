@@ -221,15 +221,19 @@ std::vector<Box> Damage::cutToPieces(const std::vector<Box>& found) const {
     };
     std::vector<Reach> reach(found.size());
     std::size_t piece = 0;
-    for (const Box& box : boxes) {
-        cellsOf(box, [&](std::size_t cell) {
+    // Each rectangle that the piece's bounds reach takes the piece's part within it, once.
+    const auto reachFrom = [&](const Box& bounds, auto partWithin) {
+        cellsOf(bounds, [&](std::size_t cell) {
             const int owner = owners[cell];
             if (owner < 0 || std::exchange(reach[owner].lastPiece, piece) == piece)
                 return;
-            const Box within = intersect(box, found[owner]);
+            const Box within = partWithin(found[owner]);
             if (within.width > 0 && within.height > 0)
                 reach[owner].take(within.x, within.y, within.right(), within.bottom());
         });
+    };
+    for (const Box& box : boxes) {
+        reachFrom(box, [&](const Box& owner) { return intersect(box, owner); });
         ++piece;
     }
     const Box window{0, 0, static_cast<double>(width), static_cast<double>(height)};
@@ -237,16 +241,8 @@ std::vector<Box> Damage::cutToPieces(const std::vector<Box>& found) const {
         const auto [left, right] = std::minmax({triangle[0].x, triangle[1].x, triangle[2].x});
         const auto [top, bottom] = std::minmax({triangle[0].y, triangle[1].y, triangle[2].y});
         const Box bounds = intersect({left, top, right - left, bottom - top}, window);
-        if (bounds.width > 0 && bounds.height > 0) {
-            cellsOf(bounds, [&](std::size_t cell) {
-                const int owner = owners[cell];
-                if (owner < 0 || std::exchange(reach[owner].lastPiece, piece) == piece)
-                    return;
-                const Box within = boundsWithin(triangle, found[owner]);
-                if (within.width > 0 && within.height > 0)
-                    reach[owner].take(within.x, within.y, within.right(), within.bottom());
-            });
-        }
+        if (bounds.width > 0 && bounds.height > 0)
+            reachFrom(bounds, [&](const Box& owner) { return boundsWithin(triangle, owner); });
         ++piece;
     }
 
