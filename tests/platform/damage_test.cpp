@@ -321,5 +321,103 @@ TEST(Damage, SmokeIsDrawnOverAPictureOfWhatLiesBeneathIt) {
     }
 }
 
+/// Opaque all round a clear hole in its middle.
+PicturePtr ring(Colour colour, int side, int hole) {
+    Bitmap bitmap(side, side, Pixel::of(colour));
+    const int from = (side - hole) / 2;
+    for (int y = from; y < from + hole; ++y)
+        for (int x = from; x < from + hole; ++x)
+            bitmap.at(x, y) = {};
+    return Picture::of(std::move(bitmap));
+}
+
+/// Counts the channels that differ at all.
+std::size_t channelsApart(const Bitmap& first, const Bitmap& second) {
+    std::size_t count = 0;
+    const std::size_t channels = first.bytes();
+    const auto* a = reinterpret_cast<const std::uint8_t*>(first.data());
+    const auto* b = reinterpret_cast<const std::uint8_t*>(second.data());
+    for (std::size_t i = 0; i < channels; ++i)
+        count += a[i] != b[i] ? 1 : 0;
+    return count;
+}
+
+TEST(Damage, APanLeavesOutOnlyWhatOpaquePicturesDrawnAfterItHide) {
+    test::Stage stage;
+    stage.display.background = {0.1, 0.2, 0.3};
+    Handle<Group> world = stage.root.addGroup();
+    // Ground with a pattern, opaque and not, so that a pixel left out wrongly shows.
+    for (int row = 0; row < 6; ++row)
+        for (int column = 0; column < 10; ++column)
+            world->addImage(plain({0.1 * column, 0.15 * row, 0.5, row % 2 ? 1 : 0.7}, {110, 100}),
+                            {50.0 + 95 * column, 45.0 + 90 * row});
+    static constexpr Filter halved{"test.halved", "return texel() * 0.5;"};
+    Bitmap leftHalf(64, 1);
+    std::fill_n(leftHalf.data(), 32, Pixel{255, 255, 255, 255});
+    const PicturePtr opaque = plain({0.9, 0.7, 0.2}, {70, 70});
+    // Each over the ground, and each but the first two with nothing that it may hide beneath it.
+    const std::vector<std::pair<std::string, std::function<void(Image&)>>> cases{
+        {"as it is", [](Image&) {}},
+        {"tinted",
+         [](Image& image) {
+             image.fill = Colour{0.5, 1, 0.5};
+         }},
+        // Stretched a little and off the grid of pixels, so that sampling reads between them.
+        {"with a clear hole in its middle",
+         [](Image& image) {
+             image.picture = ring({0.2, 0.9, 0.4}, 70, 30);
+             image.width = image.height = 83;
+             image.x += 0.4;
+         }},
+        {"faded", [](Image& image) { image.alpha = 0.6; }},
+        {"tinted to show through",
+         [](Image& image) {
+             image.fill = Colour{1, 1, 1, 0.5};
+         }},
+        {"masked",
+         [&](Image& image) {
+             image.setMask(Picture::of(leftHalf), {-35, -35, 70, 70});
+         }},
+        {"with an effect that lets through", [](Image& image) { image.effect = {&halved}; }},
+        {"added", [](Image& image) { image.blend = Blend::Add; }},
+        {"multiplied", [](Image& image) { image.blend = Blend::Multiply; }},
+        {"screened", [](Image& image) { image.blend = Blend::Screen; }},
+        {"turned", [](Image& image) { image.rotation = 30; }},
+    };
+    std::vector<Handle<Image>> over;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        over.push_back(world->addImage(opaque, {80.0 + 85 * (i % 10), 150.0 + 200 * (i / 10)}));
+        cases[i].second(*over.back());
+    }
+    // Clipped: it hides only what lies within its clip.
+    const Handle<Group> clipped = world->addGroup({500, 400});
+    clipped->addImage(opaque);
+    clipped->setClip(Box{-35, -35, 40, 30});
+    // Something drawn after each of them, which none may hide.
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        world->addImage(plain({0.9, 0.1, 0.9, 0.5}, {20, 20}), {80.0 + 85 * (i % 10), 150});
+    stage.wait(100ms);
+    stage.display.render();
+    stage.display.render();
+
+    const auto pan = [&](const std::string& what) {
+        world->x += 3;
+        stage.platform.step();
+        stage.display.render();
+        EXPECT_EQ(stage.display.renderStats().redrawnPixels, windowPixels) << what;
+        EXPECT_EQ(channelsApart(stage.display.shownPicture(), stage.display.renderWhole()), 0)
+            << what;
+    };
+    pan("a pan");
+    pan("another frame of it");
+    // Pictures that need more room than the atlas has, in the middle of a frame: what was drawn
+    // before they arrive must stay hidden where it is, and show where it is not.
+    for (int i = 0; i < 12; ++i)
+        world->insert(
+            30, world->addImage(plain({0.05 * i, 0.5, 0.9}, {900, 900}), {-400.0 + 150 * i, 270}));
+    pan("a picture that moves in the atlas");
+    pan("a frame after it");
+}
+
 }  // namespace
 }  // namespace varnholt

@@ -189,4 +189,71 @@ PixelBox Bitmap::inkedBox() const {
     return bottom == 0 ? PixelBox{} : PixelBox{left, top, right - left, bottom - top};
 }
 
+namespace {
+
+/// Keeps a set cell only where the `margin` cells before and after it along a line are set too,
+/// and the line holds them: along the rows, and then along the columns.
+void erode(std::vector<Byte>& cells, int columns, int rows, int margin) {
+    const auto along = [&](int lines, int length, std::size_t lineStep, std::size_t cellStep) {
+        std::vector<int> setBefore(static_cast<std::size_t>(length) + 1);
+        for (int line = 0; line < lines; ++line) {
+            Byte* first = cells.data() + line * lineStep;
+            for (int i = 0; i < length; ++i)
+                setBefore[i + 1] = setBefore[i] + (first[i * cellStep] ? 1 : 0);
+            for (int i = 0; i < length; ++i) {
+                const bool isHeld =
+                    i >= margin && i + margin < length &&
+                    setBefore[i + margin + 1] - setBefore[i - margin] == 2 * margin + 1;
+                first[i * cellStep] = isHeld ? 1 : 0;
+            }
+        }
+    };
+    along(rows, columns, static_cast<std::size_t>(columns), 1);
+    along(columns, rows, 1, static_cast<std::size_t>(columns));
+}
+
+/// The largest upright box of set cells, by the heights of the columns of set cells that end in
+/// each row.
+PixelBox largestBox(const std::vector<Byte>& cells, int columns, int rows) {
+    PixelBox best;
+    std::vector<int> heights(static_cast<std::size_t>(columns) + 1, 0);
+    std::vector<int> rising;
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns; ++x)
+            heights[x] = cells[static_cast<std::size_t>(y) * columns + x] ? heights[x] + 1 : 0;
+        rising.clear();
+        for (int x = 0; x <= columns; ++x) {
+            while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+                const int height = heights[rising.back()];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if ((x - left) * height > best.width * best.height)
+                    best = {left, y + 1 - height, x - left, height};
+            }
+            rising.push_back(x);
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+std::vector<PixelBox> Bitmap::opaqueBoxes(int margin, std::size_t most, int fewest) const {
+    std::vector<Byte> cells(pixels.size());
+    std::ranges::transform(pixels, cells.begin(),
+                           [](Pixel pixel) -> Byte { return pixel.a == 255; });
+    erode(cells, columns, rows, margin);
+    std::vector<PixelBox> boxes;
+    while (boxes.size() < most) {
+        const PixelBox box = largestBox(cells, columns, rows);
+        if (box.width * box.height < std::max(fewest, 1))
+            break;
+        boxes.push_back(box);
+        for (int y = box.y; y < box.y + box.height; ++y)
+            std::fill_n(cells.begin() + static_cast<std::ptrdiff_t>(y) * columns + box.x, box.width,
+                        Byte{0});
+    }
+    return boxes;
+}
+
 }  // namespace varnholt
