@@ -117,9 +117,8 @@ Window::Window(const WindowOptions& options, bool isHeadless) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    // The painter marks in the stencil the pixels that a frame draws again, and leaves out by
-    // depth what opaque pixels drawn later hide. The two share one buffer.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // The painter marks in it the pixels that a frame draws again.
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
     const SDL_Point size = options.width > 0 ? SDL_Point{options.width, options.height}

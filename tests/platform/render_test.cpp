@@ -111,41 +111,6 @@ TEST(Render, MorePicturesThanTheAtlasHoldsStayRightAndBatched) {
     EXPECT_LE(stage.display.renderStats().textureBytes, 100 << 20);
 }
 
-TEST(Render, FindsWherePicturesAreOpaqueAPixelAwayFromAnyOtherPixel) {
-    const Pixel opaque{255, 255, 255, 255};
-    const auto [x, y, width, height] = Bitmap(10, 6, opaque).opaqueBoxes(1, 3, 1).at(0);
-    EXPECT_EQ((std::array{x, y, width, height}), (std::array{1, 1, 8, 4}));
-    EXPECT_TRUE(Bitmap(3, 3, opaque).opaqueBoxes(1, 3, 2).empty());
-
-    // A clear hole in the middle, and a pixel that is nearly opaque.
-    Bitmap ring(20, 20, opaque);
-    for (int row = 7; row < 13; ++row)
-        for (int column = 7; column < 13; ++column)
-            ring.at(column, row) = {};
-    ring.at(3, 16) = {254, 254, 254, 254};
-    const std::vector<PixelBox> boxes = ring.opaqueBoxes(1, 8, 4);
-    ASSERT_FALSE(boxes.empty());
-    EXPECT_LE(boxes.size(), 8);
-    std::vector<int> taken(400, 0);
-    int area = 0;
-    for (const PixelBox& box : boxes) {
-        EXPECT_GE(box.width * box.height, 4);
-        area += box.width * box.height;
-        for (int row = box.y - 1; row <= box.y + box.height; ++row)
-            for (int column = box.x - 1; column <= box.x + box.width; ++column) {
-                ASSERT_TRUE(column >= 0 && column < 20 && row >= 0 && row < 20);
-                EXPECT_EQ(ring.at(column, row).a, 255) << column << ',' << row;
-            }
-        for (int row = box.y; row < box.y + box.height; ++row)
-            for (int column = box.x; column < box.x + box.width; ++column)
-                EXPECT_EQ(taken[row * 20 + column]++, 0) << "overlap at " << column << ',' << row;
-    }
-    // Of the 18 by 18 pixels within the margin, all but those near the hole and the pixel.
-    EXPECT_GT(area, 200);
-    const PixelBox largest = ring.opaqueBoxes(1, 1, 1).at(0);
-    EXPECT_EQ(largest.width * largest.height, boxes.front().width * boxes.front().height);
-}
-
 TEST(Render, ACaptureKeepsTransparencyAndSurvivesAFile) {
     test::Stage stage;
     const auto canvas = stage.root.addGroup({700, 300});

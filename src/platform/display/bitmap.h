@@ -48,10 +48,6 @@ public:
     Bitmap blurred(int radius) const;
     /// The smallest box that holds everything but clear pixels.
     PixelBox inkedBox() const;
-    /// Upright boxes that do not overlap, the largest first, within which every pixel is opaque
-    /// and so is every pixel up to `margin` away: at most `most` of them, none of fewer than
-    /// `fewest` pixels.
-    std::vector<PixelBox> opaqueBoxes(int margin, std::size_t most, int fewest) const;
 
 private:
     std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * columns + x; }

@@ -45,25 +45,6 @@ const void* bufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
 }
 
-constexpr GLuint depthAttribute = 5;
-
-/// The depth of the frame's pieces of geometry, each nearer than the one before it; those beyond
-/// the last step share it, which only hides less.
-constexpr int depthSteps = 1 << 20;
-float depthOf(std::size_t piece) {
-    const auto step = static_cast<float>(std::min<std::size_t>(piece, depthSteps - 2) + 1);
-    return 1.0F - step / depthSteps;
-}
-/// Where a piece is opaque: half a step beyond the piece itself, so that it is drawn where it
-/// hides what comes before it, whatever the rounding.
-float hidingDepthOf(std::size_t piece) {
-    return depthOf(piece) + 0.5F / depthSteps;
-}
-
-/// A hider narrower than this leaves out nothing, since the rasteriser works in blocks of 4 by 4
-/// pixels.
-constexpr double narrowestHider = 8;
-
 /// Each box costs a pass over the frame's triangles and a draw call for each batch in it.
 constexpr std::size_t mostBoxes = 64;
 /// The share of the boxes' pixels that changed, from which the stencil would save too little to
@@ -185,7 +166,6 @@ Painter::Painter()
         glGenVertexArrays(1, &stream.vertexArray);
         glGenBuffers(1, &stream.vertexBuffer);
         glGenBuffers(1, &stream.indexBuffer);
-        glGenBuffers(1, &stream.depthBuffer);
         glBindVertexArray(stream.vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, stream.vertexBuffer);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, stream.indexBuffer);
@@ -201,14 +181,8 @@ Painter::Painter()
         attribute(2, GL_FLOAT, offsetof(Vertex, u));
         attribute(4, GL_UNSIGNED_BYTE, offsetof(Vertex, colour));
         attribute(4, GL_FLOAT, offsetof(Vertex, parameters));
-        // Read only while depth is tested, from a buffer of its own.
-        glBindBuffer(GL_ARRAY_BUFFER, stream.depthBuffer);
-        glVertexAttribPointer(depthAttribute, 1, GL_FLOAT, GL_FALSE, sizeof(float), nullptr);
     }
-    // Else halfway, within what is drawn.
-    glVertexAttrib1f(depthAttribute, 0.5F);
     glEnable(GL_BLEND);
-    glDepthFunc(GL_LESS);
 }
 
 Painter::~Painter() {
@@ -218,7 +192,6 @@ Painter::~Painter() {
     for (const Stream& stream : streams) {
         glDeleteBuffers(1, &stream.vertexBuffer);
         glDeleteBuffers(1, &stream.indexBuffer);
-        glDeleteBuffers(1, &stream.depthBuffer);
         glDeleteVertexArrays(1, &stream.vertexArray);
     }
 }
@@ -339,8 +312,6 @@ bool Painter::paintWindow(const Canvas& canvas, const Action& paint) {
     vertices.clear();
     indices.clear();
     batches.clear();
-    pieceStarts.clear();
-    hiders.clear();
     if (!isChanged || isWindowKept)
         return isChanged;
 
@@ -383,6 +354,9 @@ Bitmap Painter::paintWindowWhole(const Canvas& canvas, const Action& paint) {
     // No pictures arrive from the background meanwhile, so that the same ones are at hand.
     paint();
     submit();
+    vertices.clear();
+    indices.clear();
+    batches.clear();
     return upright(surface.read());
 }
 
@@ -397,9 +371,6 @@ void Painter::begin(unsigned framebuffer, const Canvas& canvas, Aim purpose) {
     targetFramebuffer = framebuffer;
     aim = purpose;
     isCleared = false;
-    piecesBefore = 0;
-    pieceStarts.clear();
-    hiders.clear();
     scissor = {0, 0, static_cast<double>(canvas.width), static_cast<double>(canvas.height)};
     masking = {};
     lastStats = {};
@@ -427,12 +398,6 @@ void Painter::clearWhole() {
     glBindFramebuffer(GL_FRAMEBUFFER, targetFramebuffer);
     glDisable(GL_SCISSOR_TEST);
     glClearBufferfv(GL_COLOR, 0, clear.data());
-    if (aim == Aim::Window && hasDepth()) {
-        glStencilMask(0xff);
-        glClearBufferfi(GL_DEPTH_STENCIL, 0, 1.0F, 0);
-        // The next frame that marks begins afresh.
-        stencilValue = 0;
-    }
     isCleared = true;
 }
 
@@ -723,45 +688,13 @@ void Painter::drawQuad(const Quad& corners, const Material& material, const Pain
     const Stamp stamp(home, material);
     const bool isEven = tint.from == tint.to;
     const Pixel even = Pixel::of(tint.from.withAlpha(tint.from.a * opacity));
-    bool isOpaque = true;
     for (const Vec2 uv : cornersOf(home.inked)) {
         const Vec2 position = between(between(corners[0], corners[3], uv.x),
                                       between(corners[1], corners[2], uv.x), uv.y);
-        const Pixel colour = isEven ? even : Pixel::of(colourAt(tint, uv, opacity));
-        isOpaque = isOpaque && colour.a == 255;
-        vertices.push_back(stamp.at(position, uv, colour));
+        vertices.push_back(
+            stamp.at(position, uv, isEven ? even : Pixel::of(colourAt(tint, uv, opacity))));
     }
     indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-    // Only what is drawn as it is, where it is opaque, hides what lies beneath.
-    if (isOpaque && aim == Aim::Window && !home.opaque.empty() && material.blend == Blend::Normal &&
-        !material.effect && masking.texture == 0)
-        addHiders(corners, home);
-}
-
-void Painter::addHiders(const Quad& corners, const Residence& home) {
-    const bool isCut = scissor.x > 0 || scissor.y > 0 || scissor.right() < target.width ||
-                       scissor.bottom() < target.height;
-    const bool isUpright = corners[0].x == corners[1].x && corners[2].x == corners[3].x &&
-                           corners[0].y == corners[3].y && corners[1].y == corners[2].y;
-    // A clip cuts an upright box to an upright box.
-    if (isCut && !isUpright)
-        return;
-    const auto piece = static_cast<std::uint32_t>(piecesBefore + pieceStarts.size() - 1);
-    for (const Box& box : home.opaque) {
-        Quad hider;
-        const Quad share = cornersOf(box);
-        for (std::size_t i = 0; i < hider.size(); ++i)
-            hider[i] = between(between(corners[0], corners[3], share[i].x),
-                               between(corners[1], corners[2], share[i].x), share[i].y);
-        Box bounds = boundsOf(hider);
-        if (isCut) {
-            bounds = intersect(bounds, scissor);
-            hider = cornersOf(bounds);
-        }
-        // The quad's six indices are the last.
-        if (bounds.width >= narrowestHider && bounds.height >= narrowestHider)
-            hiders.push_back({hider, piece, indices.size() - 6});
-    }
 }
 
 void Painter::expect(const Picture& picture, const Box& box) {
@@ -800,7 +733,6 @@ void Painter::drawMesh(std::span<const MeshPoint> points, std::span<const int> t
 }
 
 std::uint32_t Painter::beginGeometry(const Residence& home, const Material& material) {
-    pieceStarts.push_back(static_cast<std::uint32_t>(vertices.size()));
     const State state{home.texture, material.effect.filter,
                       material.blend == Blend::Add ? Blend::Normal : material.blend, scissor,
                       masking};
@@ -819,118 +751,22 @@ void Painter::submit() {
     glBindFramebuffer(GL_FRAMEBUFFER, targetFramebuffer);
     glViewport(0, 0, target.width, target.height);
     glEnable(GL_SCISSOR_TEST);
-    // The opaque parts of the pieces go first, with their depth alone; then a piece is drawn only
-    // where nothing opaque that comes after it lies.
-    const std::size_t drawnIndices = indices.size();
-    const std::size_t testedIndices = aim == Aim::Window ? testedBefore() : 0;
-    const bool isHiding = testedIndices > 0 && hasDepth();
-    std::vector<float> depths;
-    if (isHiding)
-        depths = addDepths();
     Stream& stream = nextStream(vertices);
     fill(GL_ELEMENT_ARRAY_BUFFER, stream.indexBytes, indices.data(),
          indices.size() * sizeof(std::uint32_t));
-    if (isHiding) {
-        glBindBuffer(GL_ARRAY_BUFFER, stream.depthBuffer);
-        fill(GL_ARRAY_BUFFER, stream.depthBytes, depths.data(), depths.size() * sizeof(float));
-        glEnableVertexAttribArray(depthAttribute);
-        programs.useDepthOnly({.pixelsToClip = pixelsToClip()});
-        scissorTo({0, 0, static_cast<double>(target.width), static_cast<double>(target.height)});
-        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-        glEnable(GL_DEPTH_TEST);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size() - drawnIndices),
-                       GL_UNSIGNED_INT, bufferOffset(drawnIndices * sizeof(std::uint32_t)));
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glDepthMask(GL_FALSE);
-        ++lastStats.drawCalls;
-    }
 
-    const auto draw = [](std::size_t first, std::size_t end) {
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
-                       bufferOffset(first * sizeof(std::uint32_t)));
-    };
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const std::size_t first = batches[i].firstIndex;
-        const std::size_t end = i + 1 < batches.size() ? batches[i + 1].firstIndex : drawnIndices;
+        const std::size_t end = i + 1 < batches.size() ? batches[i + 1].firstIndex : indices.size();
         apply(batches[i].state);
-        if (isHiding && first < testedIndices && testedIndices < end) {
-            draw(first, testedIndices);
-            glDisable(GL_DEPTH_TEST);
-            draw(testedIndices, end);
-            ++lastStats.drawCalls;
-        } else {
-            if (isHiding && first == testedIndices)
-                glDisable(GL_DEPTH_TEST);
-            draw(first, end);
-        }
-    }
-    if (isHiding) {
-        glDisable(GL_DEPTH_TEST);
-        glDepthMask(GL_TRUE);
-        glDisableVertexAttribArray(depthAttribute);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
+                       bufferOffset(first * sizeof(std::uint32_t)));
     }
     lastStats.drawCalls += static_cast<int>(batches.size());
-    lastStats.triangles += static_cast<int>(drawnIndices / 3);
+    lastStats.triangles += static_cast<int>(indices.size() / 3);
     vertices.clear();
     indices.clear();
     batches.clear();
-    piecesBefore += static_cast<std::uint32_t>(pieceStarts.size());
-    pieceStarts.clear();
-    hiders.clear();
-}
-
-std::size_t Painter::testedBefore() const {
-    // What the last hiders cover, as the interface does, would not pay for a test in every pixel
-    // of what lies beneath them, as the light over the land: from the piece on that they alone
-    // can hide, nothing is tested.
-    const double enough = target.width * target.height / 16.0;
-    double area = 0;
-    for (auto hider = hiders.rbegin(); hider != hiders.rend(); ++hider) {
-        const Box bounds = boundsOf(hider->corners);
-        area += bounds.width * bounds.height;
-        if (area >= enough)
-            return hider->firstIndex;
-    }
-    return 0;
-}
-
-std::vector<float> Painter::addDepths() {
-    std::vector<float> depths(vertices.size());
-    for (std::size_t piece = 0; piece < pieceStarts.size(); ++piece) {
-        const std::size_t end =
-            piece + 1 < pieceStarts.size() ? pieceStarts[piece + 1] : vertices.size();
-        std::fill(depths.begin() + pieceStarts[piece],
-                  depths.begin() + static_cast<std::ptrdiff_t>(end), depthOf(piecesBefore + piece));
-    }
-    for (const Hider& hider : hiders) {
-        const auto first = static_cast<std::uint32_t>(vertices.size());
-        for (const Vec2 corner : hider.corners) {
-            vertices.push_back(
-                {.x = static_cast<float>(corner.x), .y = static_cast<float>(corner.y)});
-            depths.push_back(hidingDepthOf(hider.piece));
-        }
-        indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-    }
-    return depths;
-}
-
-Transform Painter::pixelsToClip() const {
-    // The window's rows count from the bottom; a bitmap is read back from the top.
-    const double flip = paintsWindow() ? -1 : 1;
-    return {2.0 / target.width, 0, 0, flip * 2 / target.height, -1, -flip};
-}
-
-bool Painter::hasDepth() {
-    if (kept && targetFramebuffer == kept->framebuffer)
-        return kept->stencil != 0;
-    if (targetFramebuffer != 0)
-        return false;
-    if (!windowHasDepth) {
-        GLint bits = 0;
-        glGetIntegerv(GL_DEPTH_BITS, &bits);
-        windowHasDepth = bits >= 24;
-    }
-    return *windowHasDepth;
 }
 
 void Painter::submitWithin(const std::vector<Box>& boxes, const Over* over) {
@@ -1579,8 +1415,11 @@ void Painter::scissorTo(const Box& box) {
 }
 
 void Painter::apply(const State& state) {
+    // The window's rows count from the bottom; a bitmap is read back from the top.
+    const bool isWindow = paintsWindow();
+    const double flip = isWindow ? -1 : 1;
     programs.use(state.filter,
-                 {.pixelsToClip = pixelsToClip(),
+                 {.pixelsToClip = {2.0 / target.width, 0, 0, flip * 2 / target.height, -1, -flip},
                   .pixelsToMask = state.masking.texture ? &state.masking.pixelsToMask : nullptr,
                   .seconds = target.now / 1s});
 

@@ -216,11 +216,8 @@ private:
         unsigned vertexArray = 0;
         unsigned vertexBuffer = 0;
         unsigned indexBuffer = 0;
-        /// Of each vertex, while depth is tested.
-        unsigned depthBuffer = 0;
         std::size_t vertexBytes = 0;
         std::size_t indexBytes = 0;
-        std::size_t depthBytes = 0;
     };
     /// Binds the stream after the last one, and fills it with these vertices.
     Stream& nextStream(std::span<const Vertex> drawn);
@@ -301,30 +298,6 @@ private:
     const Residence* blank = nullptr;
     std::optional<bool> windowHasStencil;
     int stencilValue = 0;
-
-    /// Where each piece of geometry (a quad, a mesh) begins among the vertices. While depth is
-    /// tested, each lies nearer than all before it in the frame, so that the opaque parts of
-    /// those after it can hide it.
-    std::vector<std::uint32_t> pieceStarts;
-    /// The pieces of the frame that were drawn before `pieceStarts`'s first.
-    std::uint32_t piecesBefore = 0;
-    /// Where a piece is opaque: drawn first with depth alone, it leaves out what it hides.
-    struct Hider {
-        Quad corners;
-        std::uint32_t piece;
-        /// The piece's.
-        std::size_t firstIndex;
-    };
-    /// The frame's indices up to which depth is tested.
-    std::size_t testedBefore() const;
-    std::vector<Hider> hiders;
-    void addHiders(const Quad& corners, const Residence& home);
-    /// Whether what is drawn into keeps depth.
-    bool hasDepth();
-    std::optional<bool> windowHasDepth;
-    /// The depth of each vertex; adds the hiders' vertices and indices after the frame's.
-    std::vector<float> addDepths();
-    Transform pixelsToClip() const;
 
     Box scissor;
     Masking masking;

@@ -15,8 +15,6 @@ layout(location = 1) in vec3 place;
 layout(location = 2) in vec2 uv;
 layout(location = 3) in vec4 colour;
 layout(location = 4) in vec4 parameters;
-// From 0, the nearest, to 1; it matters only while depth is tested.
-layout(location = 5) in float depth;
 uniform mat3x2 pixelsToClip;
 uniform mat3x2 pixelsToMask;
 out vec3 vPlace;
@@ -26,7 +24,7 @@ flat out vec4 vParameters;
 out vec2 vMask;
 
 void main() {
-    gl_Position = vec4(pixelsToClip * vec3(position, 1.0), depth * 2.0 - 1.0, 1.0);
+    gl_Position = vec4(pixelsToClip * vec3(position, 1.0), 0.0, 1.0);
     vPlace = place;
     vUv = uv;
     vColour = colour;
@@ -60,11 +58,6 @@ void main() {
 #endif
 })";
 
-constexpr const char* depthOnlySource = R"(
-out vec4 result;
-
-void main() { result = vec4(0.0); })";
-
 void attach(GLuint program, GLenum kind, const std::string& source) {
     const GLuint shader = glCreateShader(kind);
     const char* text = source.c_str();
@@ -93,8 +86,6 @@ void setTransform(GLint location, const Transform& t) {
 Programs::~Programs() {
     for (const auto& [key, program] : programs)
         glDeleteProgram(program.id);
-    if (depthOnly)
-        glDeleteProgram(depthOnly->id);
 }
 
 const Programs::Program& Programs::find(const Filter* filter, bool isMasked) {
@@ -117,20 +108,6 @@ void Programs::use(const Filter* filter, const Uniforms& uniforms) {
     if (uniforms.pixelsToMask)
         setTransform(program.pixelsToMask, *uniforms.pixelsToMask);
     glUniform1f(program.time, static_cast<float>(uniforms.seconds));
-}
-
-void Programs::useDepthOnly(const Uniforms& uniforms) {
-    if (!depthOnly) {
-        const std::string head = "#version 300 es\n#define MASKED 0\n";
-        const GLuint id = glCreateProgram();
-        attach(id, GL_VERTEX_SHADER, head + vertexSource);
-        attach(id, GL_FRAGMENT_SHADER,
-               "#version 300 es\nprecision mediump float;\n" + std::string(depthOnlySource));
-        glLinkProgram(id);
-        depthOnly = {id, glGetUniformLocation(id, "pixelsToClip"), -1, -1};
-    }
-    glUseProgram(depthOnly->id);
-    setTransform(depthOnly->pixelsToClip, uniforms.pixelsToClip);
 }
 
 Programs::Program Programs::build(const Filter* filter, bool isMasked) {

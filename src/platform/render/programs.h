@@ -4,7 +4,6 @@
 #include "platform/display/transform.h"
 
 #include <map>
-#include <optional>
 
 namespace varnholt {
 
@@ -26,8 +25,6 @@ public:
     /// The picture is read from texture unit 0, the mask from unit 1. Throws when the filter does
     /// not compile.
     void use(const Filter* filter, const Uniforms& uniforms);
-    /// Draws nothing but depth.
-    void useDepthOnly(const Uniforms& uniforms);
     /// Whether what the filter draws changes with the time alone.
     bool usesTime(const Filter* filter);
 
@@ -41,7 +38,6 @@ private:
     const Program& find(const Filter* filter, bool isMasked);
 
     std::map<std::pair<const Filter*, bool>, Program> programs;
-    std::optional<Program> depthOnly;
 };
 
 }  // namespace varnholt

@@ -19,9 +19,6 @@ constexpr int mostPages = 32;
 /// A picture that has not been drawn for this long no longer counts as needed.
 constexpr Millis idleTime = 2s;
 constexpr Millis lonerLifetime = 30s;
-/// Opaque boxes are drawn first, to leave out what they hide: each costs a pass of its own.
-constexpr std::size_t mostOpaqueBoxes = 3;
-constexpr int fewestOpaquePixels = 64;
 
 GLuint newTexture(int width, int height, int layers, bool repeats) {
     const auto levels =
@@ -93,7 +90,6 @@ struct Textures::Reduction {
     Vec2 size;
     PixelBox kept;
     Box inked;
-    std::vector<Box> opaque;
 };
 
 Textures::Textures(Action submit) : submit(std::move(submit)), worker(std::make_unique<Worker>()) {
@@ -200,19 +196,14 @@ Textures::Reduction Textures::reduce(Bitmap bitmap, int level) {
     const PixelBox ink = bitmap.inkedBox();
     const Box drawn = intersect(toBox(grown(ink)), {0, 0, size.x, size.y});
     const PixelBox kept = grown(grown(ink));
-    const auto share = [&](const Box& box) {
-        return Box{box.x / size.x, box.y / size.y, box.width / size.x, box.height / size.y};
-    };
-    // A texel of margin, since sampling between texels reads the neighbours too.
-    std::vector<Box> opaque;
-    for (const PixelBox& box : bitmap.opaqueBoxes(1, mostOpaqueBoxes, fewestOpaquePixels))
-        opaque.push_back(share(toBox(box)));
-    return {bitmap.cropped(kept), size, kept, ink.width == 0 ? Box{} : share(drawn),
-            std::move(opaque)};
+    return {bitmap.cropped(kept), size, kept,
+            ink.width == 0 ? Box{}
+                           : Box{drawn.x / size.x, drawn.y / size.y, drawn.width / size.x,
+                                 drawn.height / size.y}};
 }
 
 void Textures::settle(const std::shared_ptr<Residence>& home, const Reduction& reduction) {
-    const auto& [bitmap, size, kept, inked, opaque] = reduction;
+    const auto& [bitmap, size, kept, inked] = reduction;
     PixelBox spot{0, 0, kept.width, kept.height};
     Vec2 textureSize{pageSide, pageSide};
     if (std::max(kept.width, kept.height) > pageSide || bitmap.bytes() > pageBytes / 4) {
@@ -223,7 +214,6 @@ void Textures::settle(const std::shared_ptr<Residence>& home, const Reduction& r
     }
     home->isComing = false;
     home->inked = inked;
-    home->opaque = opaque;
     home->place = {(spot.x - kept.x) / textureSize.x, (spot.y - kept.y) / textureSize.y,
                    size.x / textureSize.x, size.y / textureSize.y};
 }

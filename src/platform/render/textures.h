@@ -16,9 +16,6 @@ struct Residence {
     Box place{0, 0, 1, 1};
     /// What is left after trimming clear margins, from 0 to 1 across the picture.
     Box inked{0, 0, 1, 1};
-    /// Boxes within which it is opaque, and so is what sampling between its pixels reads there,
-    /// from 0 to 1 across the picture.
-    std::vector<Box> opaque;
     std::size_t bytes = 0;
     Millis lastUsed{0};
     /// It is being decoded in the background.
