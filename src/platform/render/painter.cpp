@@ -566,9 +566,9 @@ void Painter::hold(Node& node, bool drawsSomething) {
 }
 
 Box Painter::lastBox(const Node::Trace& trace) const {
-    // What was gathered before the atlas made room in the last frame is gone.
     if (trace.isKept || trace.vertexCount == 0)
         return trace.box();
+    // What was gathered before the atlas made room in the last frame is gone.
     if (trace.order < lastKeptFrom || trace.firstVertex + trace.vertexCount > lastVertices.size() ||
         trace.firstBatch >= lastBatches.size())
         return {0, 0, static_cast<double>(target.width), static_cast<double>(target.height)};
