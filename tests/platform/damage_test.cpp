@@ -250,6 +250,10 @@ TEST(Damage, AStillWindowIsNotDrawnAndAPanDrawsItWhole) {
 
     scene.world->x += 3;
     EXPECT_EQ(scene.nextFrame("a pan"), 1);
+    // What was drawn once the pan's damage was whole kept no bounds; the still frame after it
+    // finds where it was all the same.
+    scene.high->isVisible = false;
+    EXPECT_LT(scene.nextFrame("hidden after a pan"), 0.3);
     scene.stage.display.background = {0, 0, 0};
     EXPECT_EQ(scene.nextFrame("another background"), 1);
     scene.stage.display.redrawAll();

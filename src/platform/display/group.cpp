@@ -129,11 +129,18 @@ std::optional<Box> Group::localBounds() const {
 
 void Group::draw(Painter& painter, const Transform& toPixels, double opacity) {
     // The children lie all over the heap: asking for those a few places ahead while this one is
-    // drawn hides most of the wait for memory in a layer of thousands.
+    // drawn hides most of the wait for memory in a layer of thousands. Each is asked for whole,
+    // since drawing an image reads some six lines of the cache of it, from its place in the
+    // tree through what the renderer last noted of it to its picture and effect.
     constexpr std::size_t ahead = 4;
+    constexpr std::size_t cacheLine = 64;
+    constexpr std::size_t linesRead = 6;
     for (std::size_t i = 0; i < slots.size(); ++i) {
-        if (i + ahead < slots.size())
-            __builtin_prefetch(slots[i + ahead]);
+        if (i + ahead < slots.size()) {
+            const char* next = reinterpret_cast<const char*>(slots[i + ahead]);
+            for (std::size_t line = 0; line < linesRead; ++line)
+                __builtin_prefetch(next + line * cacheLine);
+        }
         if (Node* child = slots[i])
             painter.drawNode(*child, toPixels, opacity);
     }

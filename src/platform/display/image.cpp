@@ -110,10 +110,7 @@ const PicturePtr& Sprite::shown() {
 
 void Sprite::draw(Painter& painter, const Transform& toPixels, double opacity) {
     Image::draw(painter, toPixels, opacity);
-    // A small frame is cut from its sheet in no time.
-    constexpr int leastPixels = 128 * 128;
-    if (!playing || !picture || isBlurred || sequence.frames.empty() ||
-        picture->pixelWidth() * picture->pixelHeight() < leastPixels)
+    if (!playing || !picture || isBlurred || sequence.frames.empty())
         return;
     // Far enough ahead for a large sheet to be decoded in time.
     constexpr std::size_t framesAhead = 3;

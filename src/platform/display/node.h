@@ -127,7 +127,8 @@ private:
         /// The first is the state in which its first index is drawn, which may have begun before.
         std::uint32_t firstBatch = 0;
         std::uint32_t batchCount = 0;
-        /// In pixels, cut by its clips.
+        /// In pixels, cut by its clips. Where its geometry is not kept, none: the renderer works
+        /// them out from where that lay if it needs them.
         float left = 0;
         float top = 0;
         float right = 0;

@@ -443,24 +443,24 @@ void Painter::drawTraced(Node& node, const Transform& toPixels, double opacity) 
     const std::size_t firstBatch = batches.size();
     const int submitsBefore = submits;
     node.draw(*this, toPixels, opacity);
-    isTracingParticles = node.isParticles;
-
-    // Once every cell is to be drawn again, as in a pan, the objects still to come can add
-    // nothing to this frame's damage: they keep only their bounds, and the next frame takes them
-    // as changed.
-    const bool isCovered = damage.isCovered();
     Node::Trace& last = node.drawn;
-    bool isAsBefore = false;
     Node::Trace now;
+    // Once every cell is to be drawn again, as in a pan, the objects still to come can add
+    // nothing to this frame's damage, and the frame is drawn whole, without the spans.
+    if (damage.isCovered()) {
+        traceCovered(node, firstVertex, firstBatch, submits != submitsBefore);
+        return;
+    }
+    isTracingParticles = node.isParticles;
+    bool isAsBefore = false;
     if (submits != submitsBefore) {
         // Its first part is drawn already: say that it changed, everywhere.
         now.right = static_cast<float>(target.width);
         now.bottom = static_cast<float>(target.height);
     } else {
         now = placeOf(firstVertex, firstIndex, firstBatch);
-        now.isKept = !isCovered;
-        isAsBefore =
-            now.isKept && last.frame + 1 == frame && frame != 1 && isDrawnAsBefore(last, now);
+        now.isKept = true;
+        isAsBefore = last.frame + 1 == frame && frame != 1 && isDrawnAsBefore(last, now);
         if (isAsBefore) {
             // The same vertices within the same clips.
             now.left = last.left;
@@ -470,7 +470,7 @@ void Painter::drawTraced(Node& node, const Transform& toPixels, double opacity) 
             now.isTimed = last.isTimed;
         } else {
             bound(now);
-            now.isTimed = now.isKept && readsTime(now);
+            now.isTimed = readsTime(now);
         }
     }
     now.frame = frame;
@@ -478,11 +478,6 @@ void Painter::drawTraced(Node& node, const Transform& toPixels, double opacity) 
 
     if (last.frame != frame - 1 || frame == 1) {
         addDamage(now.box());
-    } else if (isCovered) {
-        // Its triangles' places would only narrow a damage that is whole already.
-        if (last.hasFootprint)
-            footprints.erase(&node);
-        last.hasFootprint = false;
     } else {
         if (!isAsBefore) {
             addWhereItWas(node);
@@ -511,22 +506,7 @@ void Painter::drawTraced(Node& node, const Transform& toPixels, double opacity) 
     if (isAsBefore)
         now.hasFootprint = last.hasFootprint;
     last = now;
-    if (last.slot != Node::Trace::unheld) {
-        heldFrame[last.slot] = frame;
-    } else if (now.right > now.left) {
-        if (freeSlots.empty()) {
-            last.slot = static_cast<std::uint32_t>(held.size());
-            held.emplace_back(&node);
-            heldFrame.push_back(frame);
-            heldKeys.push_back(0);
-        } else {
-            last.slot = freeSlots.back();
-            freeSlots.pop_back();
-            held[last.slot] = &node;
-            heldFrame[last.slot] = frame;
-        }
-        heldKeys[last.slot] = ++lastKey;
-    }
+    hold(node, now.right > now.left);
     if (indices.size() > firstIndex && submits == submitsBefore)
         drawnSpans.push_back(
             {firstIndex, indices.size(), now.left, now.top, now.right, now.bottom});
@@ -534,6 +514,66 @@ void Painter::drawTraced(Node& node, const Transform& toPixels, double opacity) 
         particleSpans.push_back({firstIndex, indices.size(),
                                  last.slot == Node::Trace::unheld ? 0 : heldKeys[last.slot]});
     isTracingParticles = false;
+}
+
+void Painter::traceCovered(Node& node, std::size_t firstVertex, std::size_t firstBatch,
+                           bool isCut) {
+    Node::Trace& trace = node.drawn;
+    // Its triangles' places would only narrow a damage that is whole already.
+    if (trace.hasFootprint)
+        footprints.erase(&node);
+    // Written in place, field by field: this is all that most objects of a pan cost here.
+    const std::uint32_t slot = trace.slot;
+    trace = {};
+    trace.frame = frame;
+    trace.order = order++;
+    trace.slot = slot;
+    if (isCut) {
+        // Its first part is drawn already: say that it changed, everywhere.
+        trace.right = static_cast<float>(target.width);
+        trace.bottom = static_cast<float>(target.height);
+    } else if (vertices.size() > firstVertex) {
+        // Only where its geometry lies: its bounds are worked out from that if the next frame
+        // needs them, which after a pan it does for the few objects before its damage is whole.
+        // Its clip is that of every state in which it is drawn.
+        trace.firstVertex = static_cast<std::uint32_t>(firstVertex);
+        trace.vertexCount = static_cast<std::uint32_t>(vertices.size() - firstVertex);
+        trace.firstBatch = static_cast<std::uint32_t>(std::min(firstBatch, batches.size() - 1));
+    }
+    hold(node, isCut || trace.vertexCount > 0);
+}
+
+void Painter::hold(Node& node, bool drawsSomething) {
+    Node::Trace& trace = node.drawn;
+    if (trace.slot != Node::Trace::unheld) {
+        heldFrame[trace.slot] = frame;
+        return;
+    }
+    if (!drawsSomething)
+        return;
+    if (freeSlots.empty()) {
+        trace.slot = static_cast<std::uint32_t>(held.size());
+        held.emplace_back(&node);
+        heldFrame.push_back(frame);
+        heldKeys.push_back(0);
+    } else {
+        trace.slot = freeSlots.back();
+        freeSlots.pop_back();
+        held[trace.slot] = &node;
+        heldFrame[trace.slot] = frame;
+    }
+    heldKeys[trace.slot] = ++lastKey;
+}
+
+Box Painter::lastBox(const Node::Trace& trace) const {
+    if (trace.isKept || trace.vertexCount == 0)
+        return trace.box();
+    // What was gathered before the atlas made room in the last frame is gone.
+    if (trace.order < lastKeptFrom || trace.firstVertex + trace.vertexCount > lastVertices.size() ||
+        trace.firstBatch >= lastBatches.size())
+        return {0, 0, static_cast<double>(target.width), static_cast<double>(target.height)};
+    return boundsOnPixels(std::span(lastVertices).subspan(trace.firstVertex, trace.vertexCount),
+                          lastBatches[trace.firstBatch].state.scissor);
 }
 
 void Painter::addDamage(const Box& box) {
@@ -552,9 +592,11 @@ void Painter::placeOtherDamage() {
 }
 
 void Painter::addWhereItWas(const Node& node) {
+    if (damage.isCovered())
+        return;
     const auto found = node.drawn.hasFootprint ? footprints.find(&node) : footprints.end();
     if (found == footprints.end()) {
-        addDamage(node.drawn.box());
+        addDamage(lastBox(node.drawn));
         return;
     }
     for (const Box& box : found->second)
@@ -673,24 +715,32 @@ bool Painter::isDrawnAsBefore(const Node::Trace& last, const Node::Trace& now) {
     return true;
 }
 
+Box Painter::boundsOnPixels(std::span<const Vertex> drawn, const Box& cut) {
+    float left = drawn.front().x;
+    float right = left;
+    float top = drawn.front().y;
+    float bottom = top;
+    for (const Vertex& vertex : drawn) {
+        left = std::min(left, vertex.x);
+        right = std::max(right, vertex.x);
+        top = std::min(top, vertex.y);
+        bottom = std::max(bottom, vertex.y);
+    }
+    const Box box = intersect({left, top, right - left, bottom - top}, cut);
+    const double x = std::floor(box.x);
+    const double y = std::floor(box.y);
+    return {x, y, std::ceil(box.right()) - x, std::ceil(box.bottom()) - y};
+}
+
 void Painter::bound(Node::Trace& trace) const {
     if (trace.vertexCount == 0)
         return;
-    float left = vertices[trace.firstVertex].x;
-    float right = left;
-    float top = vertices[trace.firstVertex].y;
-    float bottom = top;
-    for (std::size_t i = trace.firstVertex; i < trace.firstVertex + trace.vertexCount; ++i) {
-        left = std::min(left, vertices[i].x);
-        right = std::max(right, vertices[i].x);
-        top = std::min(top, vertices[i].y);
-        bottom = std::max(bottom, vertices[i].y);
-    }
-    const Box box = intersect({left, top, right - left, bottom - top}, scissor);
-    trace.left = static_cast<float>(std::floor(box.x));
-    trace.top = static_cast<float>(std::floor(box.y));
-    trace.right = static_cast<float>(std::ceil(box.right()));
-    trace.bottom = static_cast<float>(std::ceil(box.bottom()));
+    const Box box =
+        boundsOnPixels(std::span(vertices).subspan(trace.firstVertex, trace.vertexCount), scissor);
+    trace.left = static_cast<float>(box.x);
+    trace.top = static_cast<float>(box.y);
+    trace.right = static_cast<float>(box.right());
+    trace.bottom = static_cast<float>(box.bottom());
 }
 
 bool Painter::readsTime(const Node::Trace& trace) {

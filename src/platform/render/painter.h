@@ -123,6 +123,17 @@ private:
     void begin(unsigned framebuffer, const Canvas& canvas, Aim aim);
     /// Draws the object, and notes in the window's damage where it differs from the last frame.
     void drawTraced(Node& node, const Transform& toPixels, double opacity);
+    /// The same, once the damage is whole: the object keeps only where its geometry lies, and the
+    /// next frame takes it as changed. `isCut` tells that a part of it was drawn already.
+    void traceCovered(Node& node, std::size_t firstVertex, std::size_t firstBatch, bool isCut);
+    /// Gives an object that draws something a slot among those held, or marks its own as drawn
+    /// in this frame.
+    void hold(Node& node, bool drawsSomething);
+    /// Its box on the screen in the last frame, worked out from that frame's geometry where it
+    /// kept only where that lay.
+    Box lastBox(const Node::Trace& trace) const;
+    /// Of these vertices, cut by a clip, on whole pixels.
+    static Box boundsOnPixels(std::span<const Vertex> drawn, const Box& cut);
     /// Where the object's geometry lies among the frame's, which it drew from these on.
     Node::Trace placeOf(std::size_t firstVertex, std::size_t firstIndex,
                         std::size_t firstBatch) const;
