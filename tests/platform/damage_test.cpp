@@ -336,6 +336,13 @@ TEST(Damage, SmokeIsDrawnOverAPictureOfWhatLiesBeneathIt) {
          },
          false},
         {"smoking again", [](Smoke& s) { s.chimney->start(); }},
+        // Drawn as the smoke is while it moves for ever, and missing from the picture beneath.
+        {"the walker moving on and on under it",
+         [](Smoke& s) {
+             s.walker->setPosition({380, 220});
+             s.walker->to({.time = 1s, .x = 420, .iterations = 0});
+         }},
+        {"the walker standing again", [](Smoke& s) { s.walker->cancelTransitions(); }},
         {"the chimney removed", [](Smoke& s) { s.chimney.remove(); }, false},
     };
     Smoke smoke;

@@ -99,6 +99,7 @@ private:
     friend class Group;
     friend class Input;
     friend class Painter;
+    friend struct EndlessTransition;
 
     /// What few objects have, kept apart so that the many stay small.
     struct Extras;
@@ -114,6 +115,11 @@ private:
     bool isGroup = false;
     /// It draws particles, which change in every frame while the rest stands still.
     bool isParticles = false;
+    /// The transitions without end that move it, begun: it changes in every frame, as particles
+    /// do.
+    std::uint16_t endlessTransitions = 0;
+    /// Drawn as particles are, over a picture of what lies beneath it.
+    bool isLively() const { return isParticles || endlessTransitions > 0; }
     std::unique_ptr<Extras> rare;
 
     /// What it last drew into the window, by which the renderer tells what has changed there.
@@ -145,6 +151,8 @@ private:
         bool isKept = false;
         /// One of its drawing states reads the time, and so changes by itself.
         bool isTimed = false;
+        /// It was drawn as particles are, and so is missing from the picture beneath them.
+        bool isLively = false;
 
         static constexpr std::uint32_t unheld = ~std::uint32_t{0};
         Box box() const { return {left, top, right - left, bottom - top}; }

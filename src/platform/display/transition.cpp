@@ -3,12 +3,24 @@
 
 namespace varnholt {
 
+/// Counts on the object the transitions that move it for ever, from their start to their end.
+struct EndlessTransition {
+    static void begin(Node& node) { ++node.endlessTransitions; }
+    static void end(Node& node) { --node.endlessTransitions; }
+};
+
 namespace {
 
 class RunningTransition : public Scheduler::Animation {
 public:
     RunningTransition(Handle<Node> target, Transition plan)
         : target(std::move(target)), plan(std::move(plan)), time(-this->plan.delay) {}
+    ~RunningTransition() override {
+        if (isEndless && target)
+            EndlessTransition::end(*target);
+    }
+    RunningTransition(const RunningTransition&) = delete;
+    RunningTransition& operator=(const RunningTransition&) = delete;
 
     void advance(Millis elapsed) override {
         time += elapsed;
@@ -37,6 +49,9 @@ private:
 
     void start() {
         hasStarted = true;
+        isEndless = plan.iterations <= 0 && plan.time > Millis::zero();
+        if (isEndless)
+            EndlessTransition::begin(*target);
         if (plan.onStart)
             plan.onStart();
         track(target->x, plan.x);
@@ -85,6 +100,7 @@ private:
     /// Since the end of the delay.
     Millis time;
     bool hasStarted = false;
+    bool isEndless = false;
     std::vector<Track> tracks;
 };
 

@@ -252,7 +252,7 @@ bool Painter::paintWindow(const Canvas& canvas, const Action& paint) {
         if (heldFrame[slot] == frame || held[slot] == Handle<Node>())
             continue;
         Node& node = *held[slot];
-        isTracingParticles = node.isParticles;
+        isTracingParticles = node.drawn.isLively;
         addWhereItWas(node);
         isTracingParticles = false;
         if (node.drawn.hasFootprint)
@@ -451,7 +451,8 @@ void Painter::drawTraced(Node& node, const Transform& toPixels, double opacity) 
         traceCovered(node, firstVertex, firstBatch, submits != submitsBefore);
         return;
     }
-    isTracingParticles = node.isParticles;
+    const bool isLively = node.isLively();
+    isTracingParticles = isLively;
     bool isAsBefore = false;
     if (submits != submitsBefore) {
         // Its first part is drawn already: say that it changed, everywhere.
@@ -480,7 +481,10 @@ void Painter::drawTraced(Node& node, const Transform& toPixels, double opacity) 
         addDamage(now.box());
     } else {
         if (!isAsBefore) {
+            // Where it was drawn before it turned lively, the picture beneath holds it.
+            isTracingParticles = last.isLively;
             addWhereItWas(node);
+            isTracingParticles = isLively;
             now.hasFootprint = addWhereItIs(node, now, firstIndex, submits == submitsBefore);
         } else if (now.isTimed && isTimeMoving) {
             // It changes by itself, but only on its own triangles.
@@ -489,7 +493,7 @@ void Painter::drawTraced(Node& node, const Transform& toPixels, double opacity) 
                 const Vec2 b = vertexAt(indices[i + 1]);
                 const Vec2 c = vertexAt(indices[i + 2]);
                 damage.addTriangle(a, b, c, scissor);
-                if (!node.isParticles && !damage.isCovered())
+                if (!isLively && !damage.isCovered())
                     otherDamage.addTriangle(a, b, c, scissor);
                 placeOtherDamage();
             }
@@ -498,11 +502,11 @@ void Painter::drawTraced(Node& node, const Transform& toPixels, double opacity) 
             unchanged.push_back({last.order, now.box()});
         }
         // What lies before particles in the picture beneath them has changed.
-        isParticleReordered =
-            isParticleReordered || (node.isParticles && last.order < highestBefore);
+        isParticleReordered = isParticleReordered || (isLively && last.order < highestBefore);
         highestBefore = std::max(highestBefore, last.order);
     }
     now.slot = last.slot;
+    now.isLively = isLively;
     if (isAsBefore)
         now.hasFootprint = last.hasFootprint;
     last = now;
@@ -510,7 +514,7 @@ void Painter::drawTraced(Node& node, const Transform& toPixels, double opacity) 
     if (indices.size() > firstIndex && submits == submitsBefore)
         drawnSpans.push_back(
             {firstIndex, indices.size(), now.left, now.top, now.right, now.bottom});
-    if (node.isParticles && indices.size() > firstIndex && submits == submitsBefore)
+    if (isLively && indices.size() > firstIndex && submits == submitsBefore)
         particleSpans.push_back({firstIndex, indices.size(),
                                  last.slot == Node::Trace::unheld ? 0 : heldKeys[last.slot]});
     isTracingParticles = false;
