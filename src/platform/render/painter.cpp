@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <numeric>
 
 namespace varnholt {
 
@@ -1076,6 +1077,34 @@ CellRange cellsReached(const Vertex& a, const Vertex& b, const Vertex& c, const 
             static_cast<int>(top) / side, std::min(static_cast<int>(bottom) / side, rows - 1)};
 }
 
+/// Boxes apart from each other that hold these, which are apart from each other: each is joined
+/// with those into whose bounds it adds few pixels, and with any that those bounds then meet.
+std::vector<Box> joinClose(const std::vector<Box>& parts) {
+    // In pixels: about what the triangles set up again for another box, and its draw calls, cost.
+    // A walker's cells, which touch, join into its own bounds.
+    constexpr double slack = 256;
+    const auto area = [](const Box& box) { return box.width * box.height; };
+    std::vector<Box> pieces;
+    for (const Box& part : parts) {
+        Box joined = part;
+        for (std::size_t i = 0; i < pieces.size();) {
+            const Box both = unite(pieces[i], joined);
+            if (!pieces[i].overlaps(joined) &&
+                area(both) - area(pieces[i]) - area(joined) > slack) {
+                ++i;
+                continue;
+            }
+            // Larger now, it may meet or come close to those already passed.
+            joined = both;
+            pieces[i] = pieces.back();
+            pieces.pop_back();
+            i = 0;
+        }
+        pieces.push_back(joined);
+    }
+    return pieces;
+}
+
 /// Rectangles of whole cells that cover the cells set in `cells` and no other: runs along the
 /// rows, joined downwards where a run of the same columns continues them.
 std::vector<Box> runsOf(const std::vector<unsigned char>& cells, int columns, int rows, int side,
@@ -1344,30 +1373,48 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
         constexpr std::size_t mostBoxesOver = 24;
         const std::vector<Box> boxes =
             Damage::rectanglesOf(cells, target.width, target.height, mostBoxesOver);
-        std::vector<std::int16_t> owners(cellCount, -1);
+        std::vector<std::vector<std::size_t>> cellsIn(boxes.size());
         for (std::size_t i = 0; i < boxes.size(); ++i)
             for (int row = static_cast<int>(boxes[i].y) / side;
                  row < rows && row * side < boxes[i].bottom(); ++row)
                 for (int column = static_cast<int>(boxes[i].x) / side;
-                     column < columns && column * side < boxes[i].right(); ++column)
-                    owners[static_cast<std::size_t>(row) * columns + column] =
-                        static_cast<std::int16_t>(i);
-        // Each drawn only within the bounds of what its cells want: the stencil passes nothing
-        // beyond, and the rasteriser would still pass over it.
-        std::vector<Box> within(boxes.size());
-        for (std::size_t cell = 0; cell < cellCount; ++cell) {
-            const Box& wanted = reach[cell];
-            if (owners[cell] < 0 || !(wanted.width > 0 && wanted.height > 0))
+                     column < columns && column * side < boxes[i].right(); ++column) {
+                    const std::size_t cell = static_cast<std::size_t>(row) * columns + column;
+                    if (cells[cell] && reach[cell].width > 0 && reach[cell].height > 0)
+                        cellsIn[i].push_back(cell);
+                }
+        // Each drawn only within the bounds of what its cells want, joined where they lie close:
+        // the stencil passes nothing beyond, and the rasteriser would still pass over it. A few
+        // walkers under the smoke want a few hundred pixels of a rectangle of thousands.
+        std::vector<std::int32_t> owners(cellCount, -1);
+        std::vector<Box> within;
+        for (const std::vector<std::size_t>& wanting : cellsIn) {
+            std::vector<Box> reaches;
+            reaches.reserve(wanting.size());
+            for (const std::size_t cell : wanting)
+                reaches.push_back(reach[cell]);
+            const std::size_t firstPiece = within.size();
+            if (reaches.empty())
                 continue;
-            Box& box = within[owners[cell]];
-            box = box.width > 0 ? unite(box, wanted) : wanted;
+            // The window's cells are wanted whole, and lie close together.
+            const std::vector<Box> pieces =
+                isBeneath ? joinClose(reaches)
+                          : std::vector<Box>{std::accumulate(reaches.begin(), reaches.end(),
+                                                             reaches.front(), unite)};
+            within.insert(within.end(), pieces.begin(), pieces.end());
+            for (const std::size_t cell : wanting)
+                for (std::size_t piece = firstPiece; piece < within.size(); ++piece)
+                    if (within[piece].overlaps(reach[cell])) {
+                        owners[cell] = static_cast<std::int32_t>(piece);
+                        break;
+                    }
         }
-        std::vector<std::vector<std::uint32_t>> inBox(boxes.size());
-        std::vector<std::size_t> lastTaken(boxes.size(), 0);
+        std::vector<std::vector<std::uint32_t>> inBox(within.size());
+        std::vector<std::size_t> lastTaken(within.size(), 0);
         std::size_t drawnBatch = 0;
         int drawnReference = -1;
         const auto flush = [&] {
-            for (std::size_t box = 0; box < boxes.size(); ++box) {
+            for (std::size_t box = 0; box < within.size(); ++box) {
                 if (inBox[box].empty())
                     continue;
                 draws.push_back({drawnBatch, over.indices.size(), inBox[box].size(), drawnReference,
