@@ -1411,17 +1411,25 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
         }
         std::vector<std::vector<std::uint32_t>> inBox(within.size());
         std::vector<std::size_t> lastTaken(within.size(), 0);
-        std::size_t drawnBatch = 0;
-        int drawnReference = -1;
-        const auto flush = [&] {
-            for (std::size_t box = 0; box < within.size(); ++box) {
-                if (inBox[box].empty())
-                    continue;
-                draws.push_back({drawnBatch, over.indices.size(), inBox[box].size(), drawnReference,
-                                 within[box]});
-                over.indices.insert(over.indices.end(), inBox[box].begin(), inBox[box].end());
-                inBox[box].clear();
-            }
+        // The levels of the cells that each draws in, where only they tell what the stencil
+        // passes: so that its triangles go on in one draw past the particles of other cells.
+        std::vector<std::vector<unsigned char>> levelsIn(within.size());
+        for (const std::vector<std::size_t>& wanting : cellsIn)
+            for (const std::size_t cell : wanting)
+                levelsIn[owners[cell]].push_back(level[cell]);
+        for (std::vector<unsigned char>& found : levelsIn) {
+            std::ranges::sort(found);
+            found.erase(std::unique(found.begin(), found.end()), found.end());
+        }
+        // The batch and the stencil's reference of what each has gathered.
+        std::vector<std::pair<std::size_t, int>> open(within.size(), {0, -1});
+        const auto flush = [&](std::size_t box) {
+            if (inBox[box].empty())
+                return;
+            draws.push_back({open[box].first, over.indices.size(), inBox[box].size(),
+                             open[box].second, within[box]});
+            over.indices.insert(over.indices.end(), inBox[box].begin(), inBox[box].end());
+            inBox[box].clear();
         };
         std::size_t begun = 0;
         std::size_t span = 0;
@@ -1441,12 +1449,6 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
             while (at + 1 < batches.size() && batches[at + 1].firstIndex <= index)
                 ++at;
             const auto reached = static_cast<unsigned char>(std::min(begun, levels));
-            const int reference = isBeneath ? beneathValue(reached + 1) : windowValue(reached);
-            if (at != drawnBatch || reference != drawnReference) {
-                flush();
-                drawnBatch = at;
-                drawnReference = reference;
-            }
             const Vertex& a = vertices[indices[index]];
             const Vertex& b = vertices[indices[index + 1]];
             const Vertex& c = vertices[indices[index + 2]];
@@ -1466,13 +1468,25 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
                     if (!isWanted || lastTaken[owner] == index + 1)
                         continue;
                     lastTaken[owner] = index + 1;
+                    // A triangle of the picture beneath passes where the level is above the
+                    // particles that it follows, one of the window where it is at most theirs:
+                    // of the levels of its draw's cells, only the nearest counts.
+                    const std::vector<unsigned char>& present = levelsIn[owner];
+                    const int reference =
+                        isBeneath ? beneathValue(*std::ranges::upper_bound(present, reached))
+                                  : windowValue(*(std::ranges::upper_bound(present, reached) - 1));
+                    if (open[owner] != std::pair(at, reference)) {
+                        flush(owner);
+                        open[owner] = {at, reference};
+                    }
                     inBox[owner].insert(inBox[owner].end(),
                                         indices.begin() + static_cast<std::ptrdiff_t>(index),
                                         indices.begin() + static_cast<std::ptrdiff_t>(index + 3));
                 }
             }
         }
-        flush();
+        for (std::size_t box = 0; box < within.size(); ++box)
+            flush(box);
         return within;
     };
     if (isAnyFresh) {
