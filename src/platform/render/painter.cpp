@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <numeric>
 
 namespace varnholt {
 
@@ -1076,6 +1077,34 @@ CellRange cellsReached(const Vertex& a, const Vertex& b, const Vertex& c, const 
             static_cast<int>(top) / side, std::min(static_cast<int>(bottom) / side, rows - 1)};
 }
 
+/// Boxes apart from each other that hold these, which are apart from each other: each is joined
+/// with those into whose bounds it adds few pixels, and with any that those bounds then meet.
+std::vector<Box> joinClose(const std::vector<Box>& parts) {
+    // In pixels: about what the triangles set up again for another box, and its draw calls, cost.
+    // A walker's cells, which touch, join into its own bounds.
+    constexpr double slack = 256;
+    const auto area = [](const Box& box) { return box.width * box.height; };
+    std::vector<Box> pieces;
+    for (const Box& part : parts) {
+        Box joined = part;
+        for (std::size_t i = 0; i < pieces.size();) {
+            const Box both = unite(pieces[i], joined);
+            if (!pieces[i].overlaps(joined) &&
+                area(both) - area(pieces[i]) - area(joined) > slack) {
+                ++i;
+                continue;
+            }
+            // Larger now, it may meet or come close to those already passed.
+            joined = both;
+            pieces[i] = pieces.back();
+            pieces.pop_back();
+            i = 0;
+        }
+        pieces.push_back(joined);
+    }
+    return pieces;
+}
+
 /// Rectangles of whole cells that cover the cells set in `cells` and no other: runs along the
 /// rows, joined downwards where a run of the same columns continues them.
 std::vector<Box> runsOf(const std::vector<unsigned char>& cells, int columns, int rows, int side,
@@ -1344,37 +1373,63 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
         constexpr std::size_t mostBoxesOver = 24;
         const std::vector<Box> boxes =
             Damage::rectanglesOf(cells, target.width, target.height, mostBoxesOver);
-        std::vector<std::int16_t> owners(cellCount, -1);
+        std::vector<std::vector<std::size_t>> cellsIn(boxes.size());
         for (std::size_t i = 0; i < boxes.size(); ++i)
             for (int row = static_cast<int>(boxes[i].y) / side;
                  row < rows && row * side < boxes[i].bottom(); ++row)
                 for (int column = static_cast<int>(boxes[i].x) / side;
-                     column < columns && column * side < boxes[i].right(); ++column)
-                    owners[static_cast<std::size_t>(row) * columns + column] =
-                        static_cast<std::int16_t>(i);
-        // Each drawn only within the bounds of what its cells want: the stencil passes nothing
-        // beyond, and the rasteriser would still pass over it.
-        std::vector<Box> within(boxes.size());
-        for (std::size_t cell = 0; cell < cellCount; ++cell) {
-            const Box& wanted = reach[cell];
-            if (owners[cell] < 0 || !(wanted.width > 0 && wanted.height > 0))
+                     column < columns && column * side < boxes[i].right(); ++column) {
+                    const std::size_t cell = static_cast<std::size_t>(row) * columns + column;
+                    if (cells[cell] && reach[cell].width > 0 && reach[cell].height > 0)
+                        cellsIn[i].push_back(cell);
+                }
+        // Each drawn only within the bounds of what its cells want, joined where they lie close:
+        // the stencil passes nothing beyond, and the rasteriser would still pass over it. A few
+        // walkers under the smoke want a few hundred pixels of a rectangle of thousands.
+        std::vector<std::int32_t> owners(cellCount, -1);
+        std::vector<Box> within;
+        for (const std::vector<std::size_t>& wanting : cellsIn) {
+            std::vector<Box> reaches;
+            reaches.reserve(wanting.size());
+            for (const std::size_t cell : wanting)
+                reaches.push_back(reach[cell]);
+            const std::size_t firstPiece = within.size();
+            if (reaches.empty())
                 continue;
-            Box& box = within[owners[cell]];
-            box = box.width > 0 ? unite(box, wanted) : wanted;
+            // The window's cells are wanted whole, and lie close together.
+            const std::vector<Box> pieces =
+                isBeneath ? joinClose(reaches)
+                          : std::vector<Box>{std::accumulate(reaches.begin(), reaches.end(),
+                                                             reaches.front(), unite)};
+            within.insert(within.end(), pieces.begin(), pieces.end());
+            for (const std::size_t cell : wanting)
+                for (std::size_t piece = firstPiece; piece < within.size(); ++piece)
+                    if (within[piece].overlaps(reach[cell])) {
+                        owners[cell] = static_cast<std::int32_t>(piece);
+                        break;
+                    }
         }
-        std::vector<std::vector<std::uint32_t>> inBox(boxes.size());
-        std::vector<std::size_t> lastTaken(boxes.size(), 0);
-        std::size_t drawnBatch = 0;
-        int drawnReference = -1;
-        const auto flush = [&] {
-            for (std::size_t box = 0; box < boxes.size(); ++box) {
-                if (inBox[box].empty())
-                    continue;
-                draws.push_back({drawnBatch, over.indices.size(), inBox[box].size(), drawnReference,
-                                 within[box]});
-                over.indices.insert(over.indices.end(), inBox[box].begin(), inBox[box].end());
-                inBox[box].clear();
-            }
+        std::vector<std::vector<std::uint32_t>> inBox(within.size());
+        std::vector<std::size_t> lastTaken(within.size(), 0);
+        // The levels of the cells that each draws in, where only they tell what the stencil
+        // passes: so that its triangles go on in one draw past the particles of other cells.
+        std::vector<std::vector<unsigned char>> levelsIn(within.size());
+        for (const std::vector<std::size_t>& wanting : cellsIn)
+            for (const std::size_t cell : wanting)
+                levelsIn[owners[cell]].push_back(level[cell]);
+        for (std::vector<unsigned char>& found : levelsIn) {
+            std::ranges::sort(found);
+            found.erase(std::unique(found.begin(), found.end()), found.end());
+        }
+        // The batch and the stencil's reference of what each has gathered.
+        std::vector<std::pair<std::size_t, int>> open(within.size(), {0, -1});
+        const auto flush = [&](std::size_t box) {
+            if (inBox[box].empty())
+                return;
+            draws.push_back({open[box].first, over.indices.size(), inBox[box].size(),
+                             open[box].second, within[box]});
+            over.indices.insert(over.indices.end(), inBox[box].begin(), inBox[box].end());
+            inBox[box].clear();
         };
         std::size_t begun = 0;
         std::size_t span = 0;
@@ -1394,12 +1449,6 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
             while (at + 1 < batches.size() && batches[at + 1].firstIndex <= index)
                 ++at;
             const auto reached = static_cast<unsigned char>(std::min(begun, levels));
-            const int reference = isBeneath ? beneathValue(reached + 1) : windowValue(reached);
-            if (at != drawnBatch || reference != drawnReference) {
-                flush();
-                drawnBatch = at;
-                drawnReference = reference;
-            }
             const Vertex& a = vertices[indices[index]];
             const Vertex& b = vertices[indices[index + 1]];
             const Vertex& c = vertices[indices[index + 2]];
@@ -1419,13 +1468,25 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
                     if (!isWanted || lastTaken[owner] == index + 1)
                         continue;
                     lastTaken[owner] = index + 1;
+                    // A triangle of the picture beneath passes where the level is above the
+                    // particles that it follows, one of the window where it is at most theirs:
+                    // of the levels of its draw's cells, only the nearest counts.
+                    const std::vector<unsigned char>& present = levelsIn[owner];
+                    const int reference =
+                        isBeneath ? beneathValue(*std::ranges::upper_bound(present, reached))
+                                  : windowValue(*(std::ranges::upper_bound(present, reached) - 1));
+                    if (open[owner] != std::pair(at, reference)) {
+                        flush(owner);
+                        open[owner] = {at, reference};
+                    }
                     inBox[owner].insert(inBox[owner].end(),
                                         indices.begin() + static_cast<std::ptrdiff_t>(index),
                                         indices.begin() + static_cast<std::ptrdiff_t>(index + 3));
                 }
             }
         }
-        flush();
+        for (std::size_t box = 0; box < within.size(); ++box)
+            flush(box);
         return within;
     };
     if (isAnyFresh) {
