@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include "platform/display/textfield.h"
+#include "platform/display/transform.h"
 #include "platform/platform.h"
 
 #include <SDL.h>
@@ -65,34 +66,6 @@ bool isOvertaken(const SDL_Event& event) {
 /// pixels in a box cost the server little: two boxes are shown as one around them when it holds
 /// no more than this many pixels besides theirs.
 constexpr double pixelsOfARoundTrip = 256 * 256;
-
-/// The boxes, those close together joined into one around them.
-std::vector<Box> joinedForShowing(std::span<const Box> boxes) {
-    std::vector<Box> joined;
-    for (const Box& box : boxes) {
-        Box taken = box;
-        // Joining two may bring a third within reach.
-        for (bool isGrown = true; isGrown;) {
-            isGrown = false;
-            for (auto it = joined.begin(); it != joined.end(); ++it) {
-                const double left = std::min(it->x, taken.x);
-                const double top = std::min(it->y, taken.y);
-                const Box around{left, top, std::max(it->right(), taken.right()) - left,
-                                 std::max(it->bottom(), taken.bottom()) - top};
-                if (around.width * around.height - it->width * it->height -
-                        taken.width * taken.height >
-                    pixelsOfARoundTrip)
-                    continue;
-                taken = around;
-                joined.erase(it);
-                isGrown = true;
-                break;
-            }
-        }
-        joined.push_back(taken);
-    }
-    return joined;
-}
 
 }  // namespace
 
@@ -212,7 +185,7 @@ void Window::present(std::span<const Box> changed) {
         return;
     }
     const int height = pixelSize().height;
-    for (const Box& box : joinedForShowing(changed)) {
+    for (const Box& box : joinClose(changed, pixelsOfARoundTrip)) {
         const int left = static_cast<int>(std::floor(box.x));
         const int top = static_cast<int>(std::floor(box.y));
         const int right = static_cast<int>(std::ceil(box.right()));

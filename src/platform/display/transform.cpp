@@ -25,6 +25,29 @@ Box unite(const Box& first, const Box& second) {
             std::max(first.bottom(), second.bottom()) - y};
 }
 
+std::vector<Box> joinClose(std::span<const Box> boxes, double mostAdded) {
+    const auto area = [](const Box& box) { return box.width * box.height; };
+    std::vector<Box> joined;
+    for (const Box& box : boxes) {
+        Box taken = box;
+        for (std::size_t i = 0; i < joined.size();) {
+            const Box both = unite(joined[i], taken);
+            if (!joined[i].overlaps(taken) &&
+                area(both) - area(joined[i]) - area(taken) > mostAdded) {
+                ++i;
+                continue;
+            }
+            // Larger now, it may meet or come close to those already passed.
+            taken = both;
+            joined[i] = joined.back();
+            joined.pop_back();
+            i = 0;
+        }
+        joined.push_back(taken);
+    }
+    return joined;
+}
+
 Box intersect(const Box& first, const Box& second) {
     const double x = std::max(first.x, second.x);
     const double y = std::max(first.y, second.y);

@@ -2,6 +2,9 @@
 
 #include "platform/maths.h"
 
+#include <span>
+#include <vector>
+
 namespace varnholt {
 
 /// An affine map of the plane: (x, y) goes to (a x + c y + tx, b x + d y + ty).
@@ -32,5 +35,9 @@ struct Transform {
 Box unite(const Box& first, const Box& second);
 /// Of no width or height when they do not meet.
 Box intersect(const Box& first, const Box& second);
+/// Boxes that do not overlap and hold these: each joined into one around it with those that it
+/// meets, or whose box around both holds no more than `mostAdded` pixels besides theirs. Joining
+/// two may bring a third within reach.
+std::vector<Box> joinClose(std::span<const Box> boxes, double mostAdded);
 
 }  // namespace varnholt

@@ -1077,34 +1077,6 @@ CellRange cellsReached(const Vertex& a, const Vertex& b, const Vertex& c, const 
             static_cast<int>(top) / side, std::min(static_cast<int>(bottom) / side, rows - 1)};
 }
 
-/// Boxes apart from each other that hold these, which are apart from each other: each is joined
-/// with those into whose bounds it adds few pixels, and with any that those bounds then meet.
-std::vector<Box> joinClose(const std::vector<Box>& parts) {
-    // In pixels: about what the triangles set up again for another box, and its draw calls, cost.
-    // A walker's cells, which touch, join into its own bounds.
-    constexpr double slack = 256;
-    const auto area = [](const Box& box) { return box.width * box.height; };
-    std::vector<Box> pieces;
-    for (const Box& part : parts) {
-        Box joined = part;
-        for (std::size_t i = 0; i < pieces.size();) {
-            const Box both = unite(pieces[i], joined);
-            if (!pieces[i].overlaps(joined) &&
-                area(both) - area(pieces[i]) - area(joined) > slack) {
-                ++i;
-                continue;
-            }
-            // Larger now, it may meet or come close to those already passed.
-            joined = both;
-            pieces[i] = pieces.back();
-            pieces.pop_back();
-            i = 0;
-        }
-        pieces.push_back(joined);
-    }
-    return pieces;
-}
-
 /// Rectangles of whole cells that cover the cells set in `cells` and no other: runs along the
 /// rows, joined downwards where a run of the same columns continues them.
 std::vector<Box> runsOf(const std::vector<unsigned char>& cells, int columns, int rows, int side,
@@ -1396,9 +1368,12 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
             const std::size_t firstPiece = within.size();
             if (reaches.empty())
                 continue;
-            // The window's cells are wanted whole, and lie close together.
+            // The window's cells are wanted whole, and lie close together. Beneath, a piece of
+            // more costs about what its triangles set up again and its draws do, some 256 pixels:
+            // a walker's cells, which touch, join into its own bounds.
+            constexpr double piecePixels = 256;
             const std::vector<Box> pieces =
-                isBeneath ? joinClose(reaches)
+                isBeneath ? joinClose(reaches, piecePixels)
                           : std::vector<Box>{std::accumulate(reaches.begin(), reaches.end(),
                                                              reaches.front(), unite)};
             within.insert(within.end(), pieces.begin(), pieces.end());
