@@ -123,15 +123,22 @@ void Damage::addTriangle(Vec2 a, Vec2 b, Vec2 c, const Box& clip) {
     const Triangle corners{a, b, c};
     const int firstRow = static_cast<int>(top / cellSide);
     const int lastRow = std::min(static_cast<int>(bottom / cellSide), rows - 1);
+    // Whether it comes within a cell of the window in any of the window's rows. The sea's frame
+    // around the map, whose triangles reach far across and below the window, covers none of it
+    // at most zooms: it need not be marked, cut into every cell, nor drawn in every box.
+    bool isNear = false;
     for (int row = firstRow; row <= lastRow; ++row) {
         const auto [left, right] = spanOf(corners, std::max(top, 1.0 * row * cellSide),
                                           std::min(bottom, 1.0 * (row + 1) * cellSide));
+        isNear = isNear || (left <= right && right >= window.x - cellSide &&
+                            left <= window.right() + cellSide);
         mark(row, std::max(left, window.x), std::min(right, window.right()));
     }
     // The triangle stands for the pixels that it covers, which the rasteriser finds the same way
     // whenever it is given the same corners; cut by a clip, its bounds do instead.
     if (window.width == width && window.height == height && window.x == 0 && window.y == 0) {
-        triangles.push_back({a, b, c});
+        if (isNear)
+            triangles.push_back({a, b, c});
         return;
     }
     const double left = std::max(std::floor(std::min({a.x, b.x, c.x})), window.x);
