@@ -123,21 +123,17 @@ void Damage::addTriangle(Vec2 a, Vec2 b, Vec2 c, const Box& clip) {
     const Triangle corners{a, b, c};
     const int firstRow = static_cast<int>(top / cellSide);
     const int lastRow = std::min(static_cast<int>(bottom / cellSide), rows - 1);
-    // Whether it comes within a cell of the window in any of the window's rows. The sea's frame
-    // around the map, whose triangles reach far across and below the window, covers none of it
-    // at most zooms: it need not be marked, cut into every cell, nor drawn in every box.
-    bool isNear = false;
     for (int row = firstRow; row <= lastRow; ++row) {
         const auto [left, right] = spanOf(corners, std::max(top, 1.0 * row * cellSide),
                                           std::min(bottom, 1.0 * (row + 1) * cellSide));
-        isNear = isNear || (left <= right && right >= window.x - cellSide &&
-                            left <= window.right() + cellSide);
         mark(row, std::max(left, window.x), std::min(right, window.right()));
     }
     // The triangle stands for the pixels that it covers, which the rasteriser finds the same way
-    // whenever it is given the same corners; cut by a clip, its bounds do instead.
+    // whenever it is given the same corners; cut by a clip, its bounds do instead. The sea's frame
+    // around the map, whose triangles reach far across and below the window, covers none of it
+    // at most zooms: it need not be marked, cut into every cell, nor drawn in every box.
     if (window.width == width && window.height == height && window.x == 0 && window.y == 0) {
-        if (isNear)
+        if (comesNear(corners, window))
             triangles.push_back({a, b, c});
         return;
     }
@@ -272,6 +268,19 @@ std::vector<Box> Damage::cutToPieces(const std::vector<Box>& found) const {
         if (r.left < r.right && r.top < r.bottom)
             cut.push_back({r.left, r.top, r.right - r.left, r.bottom - r.top});
     return cut;
+}
+
+bool Damage::comesNear(const Triangle& triangle, const Box& box) {
+    const auto [top, bottom] = std::minmax({triangle[0].y, triangle[1].y, triangle[2].y});
+    const double from = std::max(top, box.y - cellSide);
+    const double to = std::min(bottom, box.bottom() + cellSide);
+    // In bands of a cell's rows, where its span comes within a cell of the box's sides.
+    for (double band = from; band < to; band += cellSide) {
+        const auto [left, right] = spanOf(triangle, band, std::min(band + cellSide, to));
+        if (left <= right && right >= box.x - cellSide && left <= box.right() + cellSide)
+            return true;
+    }
+    return false;
 }
 
 Box Damage::boundsWithin(const Triangle& triangle, const Box& box) {

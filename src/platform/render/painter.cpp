@@ -946,6 +946,7 @@ void Painter::submitWithin(const std::vector<Box>& boxes, const Over* over) {
             passedOver.emplace_back(span.first, span.end);
     }
     auto nextPassedOver = passedOver.begin();
+    const Box window{0, 0, static_cast<double>(target.width), static_cast<double>(target.height)};
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const std::size_t end = i + 1 < batches.size() ? batches[i + 1].firstIndex : indices.size();
         const Box& cut = batches[i].state.scissor;
@@ -971,6 +972,12 @@ void Painter::submitWithin(const std::vector<Box>& boxes, const Over* over) {
             const int firstRow = std::max(static_cast<int>(top) / side, 0);
             const int lastRow = std::min(static_cast<int>(bottom) / side, rows - 1);
             if (!reachesABox(firstColumn, lastColumn, firstRow, lastRow))
+                continue;
+            // A triangle wider or taller than the window, as of the sea's frame around the map,
+            // reaches every box by its bounds, and each would take a draw of its own for it.
+            if ((std::max({a.x, b.x, c.x}) - std::min({a.x, b.x, c.x}) >= target.width ||
+                 std::max({a.y, b.y, c.y}) - std::min({a.y, b.y, c.y}) >= target.height) &&
+                !Damage::comesNear({Vec2{a.x, a.y}, Vec2{b.x, b.y}, Vec2{c.x, c.y}}, window))
                 continue;
             for (int row = firstRow; row <= lastRow; ++row) {
                 for (int column = firstColumn; column <= lastColumn; ++column) {
