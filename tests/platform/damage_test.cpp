@@ -65,6 +65,11 @@ TEST(Damage, ItsRectanglesHoldWhatWasAddedAndLittleMore) {
     damage.addTriangle(strip[0], strip[1], strip[2], window);
     damage.addTriangle({-9420, 280}, {-1770, -732}, {480, -4175}, window);
     damage.addTriangle({10380, 280}, {2730, 1293}, {480, 4735}, window);
+    // As wide, but with its tip in the window.
+    const Damage::Triangle tip{Vec2{-9000, 0}, Vec2{10, 270}, Vec2{-9000, 540}};
+    damage.addTriangle(tip[0], tip[1], tip[2], window);
+    // The frame covers none of the window, and is not kept to be marked and cut to every box.
+    EXPECT_THAT(damage.exactTriangles(), testing::ElementsAre(strip, tip));
     const std::vector<Box> found = damage.rectangles(64);
     for (int y = 0; y < 540; ++y) {
         for (int x = 0; x < 960; ++x) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <span>
 #include <utility>
 
 namespace varnholt {
@@ -32,23 +33,35 @@ std::pair<double, double> spanOf(const Damage::Triangle& corners, double from, d
     return {left, right};
 }
 
-/// The part of a triangle within a box, as a polygon.
-std::vector<Vec2> clipped(const Damage::Triangle& triangle, const Box& box) {
-    std::vector<Vec2> polygon(triangle.begin(), triangle.end());
-    std::vector<Vec2> kept;
+/// A convex polygon gains at most a corner at each side of a box that cuts it. Where rounding
+/// leaves corners on either side of one, a cut of n corners keeps at most 3n / 2: a triangle cut
+/// four times, at most 13.
+struct Polygon {
+    std::array<Vec2, 16> corners;
+    std::size_t size = 0;
+};
+
+/// The part of a triangle within a box, as a polygon. Kept off the heap: it is worked out for
+/// every triangle of the damage in every cell that it reaches.
+void clip(const Damage::Triangle& triangle, const Box& box, Polygon& polygon, Polygon& spare) {
+    polygon.size = 0;
+    for (const Vec2 corner : triangle)
+        polygon.corners[polygon.size++] = corner;
+    Polygon* from = &polygon;
+    Polygon* kept = &spare;
     // Against each side of the box in turn: keeps the corners within it, and where the edges
     // cross it.
     const auto cut = [&](auto isIn, auto crossing) {
-        kept.clear();
-        for (std::size_t i = 0; i < polygon.size(); ++i) {
-            const Vec2 p = polygon[i];
-            const Vec2 q = polygon[(i + 1) % polygon.size()];
+        kept->size = 0;
+        for (std::size_t i = 0; i < from->size; ++i) {
+            const Vec2 p = from->corners[i];
+            const Vec2 q = from->corners[(i + 1) % from->size];
             if (isIn(p))
-                kept.push_back(p);
+                kept->corners[kept->size++] = p;
             if (isIn(p) != isIn(q))
-                kept.push_back(crossing(p, q));
+                kept->corners[kept->size++] = crossing(p, q);
         }
-        std::swap(polygon, kept);
+        std::swap(from, kept);
     };
     const auto atX = [](Vec2 p, Vec2 q, double x) {
         return Vec2{x, p.y + (q.y - p.y) * (x - p.x) / (q.x - p.x)};
@@ -62,7 +75,7 @@ std::vector<Vec2> clipped(const Damage::Triangle& triangle, const Box& box) {
     cut([&](Vec2 p) { return p.y >= box.y; }, [&](Vec2 p, Vec2 q) { return atY(p, q, box.y); });
     cut([&](Vec2 p) { return p.y <= box.bottom(); },
         [&](Vec2 p, Vec2 q) { return atY(p, q, box.bottom()); });
-    return polygon;
+    // After the four cuts, the last kept corners lie in `polygon` again.
 }
 
 }  // namespace
@@ -116,9 +129,12 @@ void Damage::addTriangle(Vec2 a, Vec2 b, Vec2 c, const Box& clip) {
         mark(row, std::max(left, window.x), std::min(right, window.right()));
     }
     // The triangle stands for the pixels that it covers, which the rasteriser finds the same way
-    // whenever it is given the same corners; cut by a clip, its bounds do instead.
+    // whenever it is given the same corners; cut by a clip, its bounds do instead. The sea's frame
+    // around the map, whose triangles reach far across and below the window, covers none of it
+    // at most zooms: it need not be marked, cut into every cell, nor drawn in every box.
     if (window.width == width && window.height == height && window.x == 0 && window.y == 0) {
-        triangles.push_back({a, b, c});
+        if (comesNear(corners, window))
+            triangles.push_back({a, b, c});
         return;
     }
     const double left = std::max(std::floor(std::min({a.x, b.x, c.x})), window.x);
@@ -254,15 +270,30 @@ std::vector<Box> Damage::cutToPieces(const std::vector<Box>& found) const {
     return cut;
 }
 
+bool Damage::comesNear(const Triangle& triangle, const Box& box) {
+    const auto [top, bottom] = std::minmax({triangle[0].y, triangle[1].y, triangle[2].y});
+    const double from = std::max(top, box.y - cellSide);
+    const double to = std::min(bottom, box.bottom() + cellSide);
+    // In bands of a cell's rows, where its span comes within a cell of the box's sides.
+    for (double band = from; band < to; band += cellSide) {
+        const auto [left, right] = spanOf(triangle, band, std::min(band + cellSide, to));
+        if (left <= right && right >= box.x - cellSide && left <= box.right() + cellSide)
+            return true;
+    }
+    return false;
+}
+
 Box Damage::boundsWithin(const Triangle& triangle, const Box& box) {
-    const std::vector<Vec2> part = clipped(triangle, box);
-    if (part.empty())
+    Polygon part;
+    Polygon spare;
+    clip(triangle, box, part, spare);
+    if (part.size == 0)
         return {};
-    double left = part.front().x;
+    double left = part.corners[0].x;
     double right = left;
-    double top = part.front().y;
+    double top = part.corners[0].y;
     double bottom = top;
-    for (const Vec2 corner : part) {
+    for (const Vec2 corner : std::span(part.corners).first(part.size)) {
         left = std::min(left, corner.x);
         right = std::max(right, corner.x);
         top = std::min(top, corner.y);

@@ -51,6 +51,9 @@ public:
     /// The bounds on whole pixels of the part of a triangle within a box, which hold the pixels
     /// that the rasteriser fills there; of no width or height where it reaches none.
     static Box boundsWithin(const Triangle& triangle, const Box& box);
+    /// Whether the triangle comes within a cell of the box: one farther covers none of its
+    /// pixels, however the rasteriser rounds.
+    static bool comesNear(const Triangle& triangle, const Box& box);
     /// What was added, as it was added: boxes on whole pixels and triangles, all within the
     /// window. Together they hold every pixel that may have changed, and far fewer than the cells
     /// (a walker takes a few of its own pixels, but a cell of 16).

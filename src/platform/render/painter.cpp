@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <limits>
 #include <numeric>
 
 namespace varnholt {
@@ -945,6 +946,7 @@ void Painter::submitWithin(const std::vector<Box>& boxes, const Over* over) {
             passedOver.emplace_back(span.first, span.end);
     }
     auto nextPassedOver = passedOver.begin();
+    const Box window{0, 0, static_cast<double>(target.width), static_cast<double>(target.height)};
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const std::size_t end = i + 1 < batches.size() ? batches[i + 1].firstIndex : indices.size();
         const Box& cut = batches[i].state.scissor;
@@ -970,6 +972,12 @@ void Painter::submitWithin(const std::vector<Box>& boxes, const Over* over) {
             const int firstRow = std::max(static_cast<int>(top) / side, 0);
             const int lastRow = std::min(static_cast<int>(bottom) / side, rows - 1);
             if (!reachesABox(firstColumn, lastColumn, firstRow, lastRow))
+                continue;
+            // A triangle wider or taller than the window, as of the sea's frame around the map,
+            // reaches every box by its bounds, and each would take a draw of its own for it.
+            if ((std::max({a.x, b.x, c.x}) - std::min({a.x, b.x, c.x}) >= target.width ||
+                 std::max({a.y, b.y, c.y}) - std::min({a.y, b.y, c.y}) >= target.height) &&
+                !Damage::comesNear({Vec2{a.x, a.y}, Vec2{b.x, b.y}, Vec2{c.x, c.y}}, window))
                 continue;
             for (int row = firstRow; row <= lastRow; ++row) {
                 for (int column = firstColumn; column <= lastColumn; ++column) {
@@ -1627,11 +1635,58 @@ std::vector<Painter::Over::Draw> Painter::addMarksWithin(
     };
     std::vector<Over::Draw> draws{{0, indices.size(), 0, 0, {}}};
     // Both lie on whole pixels, and so does what they share.
-    for (const Box& mark : marks)
-        for (const Box& box : within)
-            if (mark.overlaps(box))
-                for (const std::size_t i : {0, 1, 2, 0, 2, 3})
-                    corner(cornersOf(intersect(mark, box))[i]);
+    const auto cut = [&](const Box& mark, const Box& box) {
+        if (mark.overlaps(box))
+            for (const std::size_t i : {0, 1, 2, 0, 2, 3})
+                corner(cornersOf(intersect(mark, box))[i]);
+    };
+    // The boxes lie apart, each on cells of its own, as the damage's rectangles do: then each
+    // mark, of which the smoke gives a great many, finds the few boxes that it reaches through
+    // its cells.
+    const int side = Damage::cellPixels();
+    const int columns = (target.width + side - 1) / side;
+    const int rows = (target.height + side - 1) / side;
+    const auto cellsOf = [&](const Box& box, auto each) {
+        const auto cell = [side](double at, int count) {
+            return std::clamp(static_cast<int>(std::floor(at / side)), 0, count - 1);
+        };
+        for (int row = cell(box.y, rows), last = cell(box.bottom(), rows); row <= last; ++row)
+            for (int column = cell(box.x, columns), end = cell(box.right(), columns); column <= end;
+                 ++column)
+                each(static_cast<std::size_t>(row) * columns + column);
+    };
+    std::vector<std::int16_t>& owners = boxOwners;
+    owners.assign(static_cast<std::size_t>(columns) * rows, -1);
+    bool isApart =
+        within.size() < static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max());
+    for (std::size_t i = 0; i < within.size() && isApart; ++i) {
+        const Box& box = within[i];
+        // Its right and bottom edges lie on cells that it does not hold.
+        if (box.width >= 1 && box.height >= 1)
+            cellsOf({box.x, box.y, box.width - 1, box.height - 1}, [&](std::size_t cell) {
+                isApart = isApart && owners[cell] < 0;
+                owners[cell] = static_cast<std::int16_t>(i);
+            });
+    }
+    if (isApart) {
+        std::vector<std::int16_t> reached;
+        for (const Box& mark : marks) {
+            reached.clear();
+            cellsOf(mark, [&](std::size_t cell) {
+                if (owners[cell] >= 0)
+                    reached.push_back(owners[cell]);
+            });
+            // In the order of the boxes, as each mark was cut before.
+            std::ranges::sort(reached);
+            const auto end = std::unique(reached.begin(), reached.end());
+            for (auto box = reached.begin(); box != end; ++box)
+                cut(mark, within[static_cast<std::size_t>(*box)]);
+        }
+    } else {
+        for (const Box& mark : marks)
+            for (const Box& box : within)
+                cut(mark, box);
+    }
     draws.back().count = indices.size() - draws.back().first;
     if (triangles.empty())
         return draws;

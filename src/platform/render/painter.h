@@ -354,6 +354,9 @@ private:
     /// The marks of the picture beneath are known: a new one may hold any.
     bool isBeneathStencilKnown = false;
 
+    /// Which box holds each cell, kept from frame to frame for its storage.
+    std::vector<std::int16_t> boxOwners;
+
     Box scissor;
     Masking masking;
     std::vector<Vertex> vertices;
