@@ -74,6 +74,49 @@ TEST(Render, ShapesMasksAndClipsKeepToTheirOutlines) {
         EXPECT_THAT(shot.at(x, y), IsAbout(0, 0, 0)) << x << ',' << y;
 }
 
+/// A figure keeps the meshes that it made while what they are made of stays the same: after each
+/// change it must look as a new one with the same fields would.
+TEST(Render, AFigureThatChangesLooksAsANewOneWould) {
+    struct Case {
+        std::string what;
+        std::function<void(Figure&)> change;
+    };
+    const std::vector<Case> cases{
+        {"a move", [](Figure& f) { f.x += 7.5; }},
+        {"a turn", [](Figure& f) { f.rotation = 20; }},
+        {"a scale", [](Figure& f) { f.xScale = 1.3; }},
+        {"the alpha", [](Figure& f) { f.alpha = 0.5; }},
+        {"the size", [](Figure& f) { f.width += 12; }},
+        {"the anchor", [](Figure& f) { f.setAnchor(0, 0); }},
+        {"the fill",
+         [](Figure& f) {
+             f.fill = Paint::gradient({0, 1, 0}, {1, 0, 1});
+         }},
+        {"the stroke's width", [](Figure& f) { f.strokeWidth = 6; }},
+        {"the stroke's colour",
+         [](Figure& f) {
+             f.strokeColour = {0, 0, 1};
+         }},
+        {"the corners", [](Figure& f) { dynamic_cast<Rect&>(f).cornerRadius = 4; }},
+    };
+    const auto setUp = [](Group& root) {
+        const Handle<Rect> figure = root.addRect({120, 90}, {140, 100}, Colour{0.9, 0.5, 0.1}, 25);
+        figure->setStroke(3, {1, 1, 1});
+        return figure;
+    };
+    for (const Case& c : cases) {
+        test::Stage stage;
+        Handle<Rect> kept = setUp(stage.root);
+        stage.shot();
+        c.change(*kept);
+        const Bitmap changed = stage.shot();
+        kept.remove();
+        c.change(*setUp(stage.root));
+        const Bitmap fresh = stage.shot();
+        EXPECT_TRUE(std::equal(changed.data(), changed.data() + 960 * 540, fresh.data())) << c.what;
+    }
+}
+
 TEST(Render, LetterboxesAndDrawsAtTheWindowsResolution) {
     test::Stage stage(1920, 1440);
     EXPECT_EQ(stage.display.viewport().visible(), (Box{0, -90, 960, 720}));

@@ -9,6 +9,11 @@ namespace {
 
 constexpr std::array<int, 6> quadTriangles{0, 1, 2, 0, 2, 3};
 
+struct Stroke {
+    std::vector<MeshPoint> points;
+    std::vector<int> triangles;
+};
+
 /// Joins two rows of `count` points, `first` and the one after it, into a band.
 void addBand(std::vector<int>& triangles, int first, int count, bool isClosed) {
     for (int i = 0; i < (isClosed ? count : count - 1); ++i) {
@@ -20,25 +25,29 @@ void addBand(std::vector<int>& triangles, int first, int count, bool isClosed) {
     }
 }
 
-/// A line through points given in pixels, whose sides fade out over one pixel.
-void drawStroke(Painter& painter, std::span<const Vec2> points, bool isClosed, double pixelsWide,
-                Colour colour, const Material& material) {
+/// A line through points given in pixels, whose sides fade out over one pixel; none through fewer
+/// than two.
+Stroke strokeOf(std::span<const Vec2> points, bool isClosed, double pixelsWide, Colour colour) {
     if (points.size() < 2)
-        return;
+        return {};
     const double core = std::max(pixelsWide - 1, 0.0) / 2;
     const double strength = std::min(pixelsWide, 1.0) * colour.a;
     const std::vector<Vec2> steps = mitres(points, isClosed);
     const int count = static_cast<int>(points.size());
 
-    std::vector<MeshPoint> mesh;
+    Stroke stroke;
     for (const auto& [offset, alpha] :
          {std::pair{-core - 1, 0.0}, {-core, strength}, {core, strength}, {core + 1, 0.0}})
         for (int i = 0; i < count; ++i)
-            mesh.push_back({points[i] + steps[i] * offset, {}, colour.withAlpha(alpha)});
-    std::vector<int> triangles;
+            stroke.points.push_back({points[i] + steps[i] * offset, {}, colour.withAlpha(alpha)});
     for (int band = 0; band < 3; ++band)
-        addBand(triangles, band * count, count, isClosed);
-    painter.drawMesh(mesh, triangles, material);
+        addBand(stroke.triangles, band * count, count, isClosed);
+    return stroke;
+}
+
+void drawStroke(Painter& painter, const Stroke& stroke, const Material& material) {
+    if (!stroke.points.empty())
+        painter.drawMesh(stroke.points, stroke.triangles, material);
 }
 
 double meanScale(const Transform& transform) {
@@ -78,6 +87,26 @@ void Figure::setStroke(double lineWidth, Colour colour) {
     strokeColour = colour;
 }
 
+/// What a figure's outline is made of on the screen, and the meshes made of it.
+struct Figure::MadeOutline {
+    struct Inputs {
+        Transform toPixels;
+        double opacity = 0;
+        Box box;
+        Paint fill;
+        double strokeWidth = 0;
+        Colour strokeColour;
+        std::optional<Vec2> repeatEvery;
+        std::vector<Vec2> outline;
+        std::vector<int> triangles;
+        friend bool operator==(const Inputs&, const Inputs&) = default;
+    };
+    Inputs inputs;
+    std::vector<MeshPoint> fill;
+    std::vector<int> corners;
+    Stroke stroke;
+};
+
 void Figure::drawOutline(Painter& painter, const Transform& toPixels, double opacity,
                          std::vector<Vec2> outline, const std::vector<int>& triangles) {
     const Box whole = box();
@@ -86,6 +115,30 @@ void Figure::drawOutline(Painter& painter, const Transform& toPixels, double opa
     if (outline.size() < 3 || width == 0 || height == 0 || !painter.shows(toPixels.around(reach)))
         return;
 
+    // A still panel is drawn in every frame: its meshes are made again only when one of their
+    // inputs has changed.
+    const bool isMade =
+        madeOutline && madeOutline->inputs.toPixels == toPixels &&
+        madeOutline->inputs.opacity == opacity && madeOutline->inputs.box == whole &&
+        madeOutline->inputs.fill == fill && madeOutline->inputs.strokeWidth == strokeWidth &&
+        madeOutline->inputs.strokeColour == strokeColour &&
+        madeOutline->inputs.repeatEvery == repeatEvery && madeOutline->inputs.outline == outline &&
+        madeOutline->inputs.triangles == triangles;
+    if (!isMade) {
+        auto made = std::make_shared<MadeOutline>();
+        made->inputs = {toPixels,     opacity,     whole,   fill,     strokeWidth,
+                        strokeColour, repeatEvery, outline, triangles};
+        makeOutline(*made, toPixels, opacity, std::move(outline), triangles);
+        madeOutline = std::move(made);
+    }
+    if (fill.from.a > 0 || fill.to.a > 0)
+        painter.drawMesh(madeOutline->fill, madeOutline->corners, {picture.get(), effect, blend});
+    if (strokeWidth > 0)
+        drawStroke(painter, madeOutline->stroke, {.blend = blend});
+}
+
+void Figure::makeOutline(MadeOutline& made, const Transform& toPixels, double opacity,
+                         std::vector<Vec2> outline, const std::vector<int>& triangles) const {
     const int count = static_cast<int>(outline.size());
     std::vector<MeshPoint> mesh = filledPoints(outline, toPixels, opacity);
     std::vector<int> corners = triangles;
@@ -105,11 +158,11 @@ void Figure::drawOutline(Painter& painter, const Transform& toPixels, double opa
         }
         addBand(corners, 0, count, true);
     }
-    if (fill.from.a > 0 || fill.to.a > 0)
-        painter.drawMesh(mesh, corners, {picture.get(), effect, blend});
+    made.fill = std::move(mesh);
+    made.corners = std::move(corners);
     if (strokeWidth > 0)
-        drawStroke(painter, outline, true, strokeWidth * meanScale(toPixels),
-                   strokeColour.withAlpha(strokeColour.a * opacity), {.blend = blend});
+        made.stroke = strokeOf(outline, true, strokeWidth * meanScale(toPixels),
+                               strokeColour.withAlpha(strokeColour.a * opacity));
 }
 
 std::vector<MeshPoint> Figure::filledPoints(std::vector<Vec2>& points, const Transform& toPixels,
@@ -221,11 +274,38 @@ void Mesh::draw(Painter& painter, const Transform& toPixels, double opacity) {
     if (triangles.empty() || width == 0 || height == 0 || (fill.from.a == 0 && fill.to.a == 0) ||
         !painter.shows(toPixels.around(box())))
         return;
-    std::vector<Vec2> onScreen = points;
-    for (Vec2& point : onScreen)
-        point = point + Vec2{box().x, box().y};
-    painter.drawMesh(filledPoints(onScreen, toPixels, opacity), triangles,
-                     {picture.get(), effect, blend});
+    // A mesh as wide as the sea has most of its triangles out of sight: only the corners of those
+    // that may show are worked out and handed over, renumbered in the order of their first use,
+    // so that each triangle keeps its corners and every pixel stays as it was.
+    const Vec2 origin{box().x, box().y};
+    std::vector<Vec2> placed(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i)
+        placed[i] = toPixels(points[i] + origin);
+    constexpr int unused = -1;
+    std::vector<int> renumbered(points.size(), unused);
+    std::vector<Vec2> used;
+    std::vector<int> shown;
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const Vec2 a = placed[triangles[i]];
+        const Vec2 b = placed[triangles[i + 1]];
+        const Vec2 c = placed[triangles[i + 2]];
+        const double left = std::min({a.x, b.x, c.x});
+        const double top = std::min({a.y, b.y, c.y});
+        if (!painter.shows(
+                {left, top, std::max({a.x, b.x, c.x}) - left, std::max({a.y, b.y, c.y}) - top}))
+            continue;
+        for (std::size_t corner = i; corner < i + 3; ++corner) {
+            int& number = renumbered[triangles[corner]];
+            if (number == unused) {
+                number = static_cast<int>(used.size());
+                used.push_back(points[triangles[corner]] + origin);
+            }
+            shown.push_back(number);
+        }
+    }
+    if (shown.empty())
+        return;
+    painter.drawMesh(filledPoints(used, toPixels, opacity), shown, {picture.get(), effect, blend});
 }
 
 Line::Line(Display& display, std::vector<Vec2> path, double strokeWidth, Colour colour)
@@ -265,7 +345,8 @@ void Line::draw(Painter& painter, const Transform& toPixels, double opacity) {
         if (box.height == 0)
             point.y = std::round(point.y - centre) + centre;
     }
-    drawStroke(painter, path, false, pixelsWide, colourAt(fill, {}, opacity), {.blend = blend});
+    drawStroke(painter, strokeOf(path, false, pixelsWide, colourAt(fill, {}, opacity)),
+               {.blend = blend});
 }
 
 }  // namespace varnholt

@@ -58,6 +58,11 @@ protected:
     const std::vector<Vec2>& rounded(const Box& box, Vec2 radii, double scale);
 
 private:
+    struct MadeOutline;
+    void makeOutline(MadeOutline& made, const Transform& toPixels, double opacity,
+                     std::vector<Vec2> outline, const std::vector<int>& triangles) const;
+    /// Of the last frame in which it was drawn.
+    std::shared_ptr<const MadeOutline> madeOutline;
     struct Rounding {
         Box box;
         Vec2 radii;

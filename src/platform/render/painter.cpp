@@ -778,12 +778,16 @@ void Painter::drawQuad(const Quad& corners, const Material& material, const Pain
     const Stamp stamp(home, material);
     const bool isEven = tint.from == tint.to;
     const Pixel even = Pixel::of(tint.from.withAlpha(tint.from.a * opacity));
-    for (const Vec2 uv : cornersOf(home.inked)) {
+    // Made in place and appended at once: most of a frame's vertices are these.
+    std::array<Vertex, 4> made{};
+    const Quad inked = cornersOf(home.inked);
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        const Vec2 uv = inked[i];
         const Vec2 position = between(between(corners[0], corners[3], uv.x),
                                       between(corners[1], corners[2], uv.x), uv.y);
-        vertices.push_back(
-            stamp.at(position, uv, isEven ? even : Pixel::of(colourAt(tint, uv, opacity))));
+        made[i] = stamp.at(position, uv, isEven ? even : Pixel::of(colourAt(tint, uv, opacity)));
     }
+    vertices.insert(vertices.end(), made.begin(), made.end());
     indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
@@ -805,8 +809,11 @@ void Painter::drawMesh(std::span<const MeshPoint> points, std::span<const int> t
         material.picture ? textures.alone(*material.picture) : textures.fitting(*white, 1);
     const std::uint32_t first = beginGeometry(home, material);
     const Stamp stamp(home, material);
-    for (const MeshPoint& point : points)
-        vertices.push_back(stamp.at(point.position, point.uv, Pixel::of(point.colour)));
+    const std::size_t firstVertex = vertices.size();
+    vertices.resize(firstVertex + points.size());
+    for (std::size_t i = 0; i < points.size(); ++i)
+        vertices[firstVertex + i] =
+            stamp.at(points[i].position, points[i].uv, Pixel::of(points[i].colour));
     // A mesh as wide as the sea has most of its triangles out of sight, which would cost the
     // rasteriser and the damage each frame all the same.
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
