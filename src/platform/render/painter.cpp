@@ -1092,6 +1092,21 @@ CellRange cellsReached(const Vertex& a, const Vertex& b, const Vertex& c, const 
             static_cast<int>(top) / side, std::min(static_cast<int>(bottom) / side, rows - 1)};
 }
 
+/// Rows of a bit a cell, 64 columns a word: whether any bit is set within the range.
+bool reachesAny(const std::vector<std::uint64_t>& bits, int words, const CellRange& range) {
+    if (range.firstColumn > range.lastColumn || range.firstRow > range.lastRow)
+        return false;
+    for (int word = range.firstColumn / 64; word <= range.lastColumn / 64; ++word) {
+        const int low = std::max(range.firstColumn - word * 64, 0);
+        const int high = std::min(range.lastColumn - word * 64, 63);
+        const std::uint64_t span = (~std::uint64_t{0} >> (63 - high)) & (~std::uint64_t{0} << low);
+        for (int row = range.firstRow; row <= range.lastRow; ++row)
+            if (bits[static_cast<std::size_t>(row) * words + word] & span)
+                return true;
+    }
+    return false;
+}
+
 /// Rectangles of whole cells that cover the cells set in `cells` and no other: runs along the
 /// rows, joined downwards where a run of the same columns continues them.
 std::vector<Box> runsOf(const std::vector<unsigned char>& cells, int columns, int rows, int side,
@@ -1399,6 +1414,31 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
                         break;
                     }
         }
+        // The same, a bit a cell: an object whose bounds reach no cell that wants it has none of
+        // its triangles looked at, as most of the ground and the buildings far from the few
+        // cells of a walker beneath the smoke.
+        const int words = (columns + 63) / 64;
+        std::vector<std::uint64_t> owned(static_cast<std::size_t>(words) * rows, 0);
+        for (std::size_t cell = 0; cell < cellCount; ++cell) {
+            const auto column = static_cast<int>(cell % columns);
+            if (owners[cell] >= 0)
+                owned[(cell / columns) * words + column / 64] |= std::uint64_t{1} << (column % 64);
+        }
+        std::vector<std::pair<std::size_t, std::size_t>> passedOver;
+        for (const DrawnSpan& span : drawnSpans) {
+            if (span.end <= from || span.first >= to)
+                continue;
+            const auto cell = [&](float at, int count) {
+                return std::clamp(static_cast<int>(at) / side, 0, count - 1);
+            };
+            if (span.right <= 0 || span.bottom <= 0 || span.left >= target.width ||
+                span.top >= target.height ||
+                !reachesAny(owned, words,
+                            {cell(span.left, columns), cell(span.right, columns),
+                             cell(span.top, rows), cell(span.bottom, rows)}))
+                passedOver.emplace_back(span.first, span.end);
+        }
+        auto nextPassedOver = passedOver.begin();
         std::vector<std::vector<std::uint32_t>> inBox(within.size());
         std::vector<std::size_t> lastTaken(within.size(), 0);
         // The levels of the cells that each draws in, where only they tell what the stencil
@@ -1425,6 +1465,12 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
         std::size_t span = 0;
         std::size_t at = 0;
         for (std::size_t index = from; index < to; index += 3) {
+            while (nextPassedOver != passedOver.end() && nextPassedOver->second <= index)
+                ++nextPassedOver;
+            if (nextPassedOver != passedOver.end() && nextPassedOver->first <= index) {
+                index = std::min(nextPassedOver->second, to) - 3;
+                continue;
+            }
             while (begun < particleSpans.size() && particleSpans[begun].first <= index)
                 ++begun;
             if (isBeneath) {
@@ -1444,18 +1490,22 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
             const Vertex& c = vertices[indices[index + 2]];
             const CellRange range =
                 cellsReached(a, b, c, batches[at].state.scissor, side, columns, rows);
+            if (!reachesAny(owned, words, range))
+                continue;
             const auto [left, right] = std::minmax({a.x, b.x, c.x});
             const auto [top, bottom] = std::minmax({a.y, b.y, c.y});
             const Box bounds{left, top, right - left, bottom - top};
             for (int row = range.firstRow; row <= range.lastRow; ++row) {
                 for (int column = range.firstColumn; column <= range.lastColumn; ++column) {
                     const std::size_t cell = static_cast<std::size_t>(row) * columns + column;
+                    // Most cells that a triangle reaches belong to a draw that has it already.
+                    const int owner = owners[cell];
+                    if (owner < 0 || lastTaken[owner] == index + 1)
+                        continue;
                     const bool isWanted =
-                        cells[cell] &&
                         (isBeneath ? level[cell] > reached : level[cell] <= reached) &&
                         bounds.overlaps(reach[cell]);
-                    const int owner = owners[cell];
-                    if (!isWanted || lastTaken[owner] == index + 1)
+                    if (!isWanted)
                         continue;
                     lastTaken[owner] = index + 1;
                     // A triangle of the picture beneath passes where the level is above the
