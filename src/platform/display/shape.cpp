@@ -286,13 +286,8 @@ void Mesh::draw(Painter& painter, const Transform& toPixels, double opacity) {
     std::vector<Vec2> used;
     std::vector<int> shown;
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-        const Vec2 a = placed[triangles[i]];
-        const Vec2 b = placed[triangles[i + 1]];
-        const Vec2 c = placed[triangles[i + 2]];
-        const double left = std::min({a.x, b.x, c.x});
-        const double top = std::min({a.y, b.y, c.y});
-        if (!painter.shows(
-                {left, top, std::max({a.x, b.x, c.x}) - left, std::max({a.y, b.y, c.y}) - top}))
+        if (!painter.shows(placed[triangles[i]], placed[triangles[i + 1]],
+                           placed[triangles[i + 2]]))
             continue;
         for (std::size_t corner = i; corner < i + 3; ++corner) {
             int& number = renumbered[triangles[corner]];

@@ -68,6 +68,29 @@ Bitmap upright(Bitmap bitmap) {
     return bitmap;
 }
 
+/// Of the cells of `Damage`.
+struct CellRange {
+    int firstColumn = 0;
+    int lastColumn = -1;
+    int firstRow = 0;
+    int lastRow = -1;
+};
+
+/// Rows of a bit a cell, 64 columns a word: whether any bit is set within the range.
+bool reachesAny(const std::vector<std::uint64_t>& bits, int words, const CellRange& range) {
+    if (range.firstColumn > range.lastColumn || range.firstRow > range.lastRow)
+        return false;
+    for (int word = range.firstColumn / 64; word <= range.lastColumn / 64; ++word) {
+        const int low = std::max(range.firstColumn - word * 64, 0);
+        const int high = std::min(range.lastColumn - word * 64, 63);
+        const std::uint64_t span = (~std::uint64_t{0} >> (63 - high)) & (~std::uint64_t{0} << low);
+        for (int row = range.firstRow; row <= range.lastRow; ++row)
+            if (bits[static_cast<std::size_t>(row) * words + word] & span)
+                return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 /// A framebuffer with colour storage of its own.
@@ -817,12 +840,8 @@ void Painter::drawMesh(std::span<const MeshPoint> points, std::span<const int> t
     // A mesh as wide as the sea has most of its triangles out of sight, which would cost the
     // rasteriser and the damage each frame all the same.
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-        const Vec2 a = points[triangles[i]].position;
-        const Vec2 b = points[triangles[i + 1]].position;
-        const Vec2 c = points[triangles[i + 2]].position;
-        const double left = std::min({a.x, b.x, c.x});
-        const double top = std::min({a.y, b.y, c.y});
-        if (!shows({left, top, std::max({a.x, b.x, c.x}) - left, std::max({a.y, b.y, c.y}) - top}))
+        if (!shows(points[triangles[i]].position, points[triangles[i + 1]].position,
+                   points[triangles[i + 2]].position))
             continue;
         for (std::size_t corner = i; corner < i + 3; ++corner)
             indices.push_back(first + triangles[corner]);
@@ -877,6 +896,30 @@ void Painter::drawGathered() {
     lastStats.triangles += static_cast<int>(indices.size() / 3);
 }
 
+std::vector<std::pair<std::size_t, std::size_t>>
+Painter::spansReachingNone(const std::vector<std::uint64_t>& owned, std::size_t from,
+                           std::size_t to) const {
+    const int side = Damage::cellPixels();
+    const int columns = (target.width + side - 1) / side;
+    const int rows = (target.height + side - 1) / side;
+    const int words = (columns + 63) / 64;
+    const auto cell = [&](float at, int count) {
+        return std::clamp(static_cast<int>(at) / side, 0, count - 1);
+    };
+    std::vector<std::pair<std::size_t, std::size_t>> passedOver;
+    for (const DrawnSpan& span : drawnSpans) {
+        if (span.end <= from || span.first >= to)
+            continue;
+        if (span.right <= 0 || span.bottom <= 0 || span.left >= target.width ||
+            span.top >= target.height ||
+            !reachesAny(owned, words,
+                        {cell(span.left, columns), cell(span.right, columns), cell(span.top, rows),
+                         cell(span.bottom, rows)}))
+            passedOver.emplace_back(span.first, span.end);
+    }
+    return passedOver;
+}
+
 void Painter::submitWithin(const std::vector<Box>& boxes, const Over* over) {
     ++submits;
     glBindFramebuffer(GL_FRAMEBUFFER, targetFramebuffer);
@@ -914,19 +957,6 @@ void Painter::submitWithin(const std::vector<Box>& boxes, const Over* over) {
                 }
             }
     }
-    // Whether any cell of these columns, in any of these rows, belongs to a box.
-    const auto reachesABox = [&](int firstColumn, int lastColumn, int firstRow, int lastRow) {
-        for (int word = firstColumn / 64; word <= lastColumn / 64; ++word) {
-            const int low = std::max(firstColumn - word * 64, 0);
-            const int high = std::min(lastColumn - word * 64, 63);
-            const std::uint64_t span =
-                (~std::uint64_t{0} >> (63 - high)) & (~std::uint64_t{0} << low);
-            for (int row = firstRow; row <= lastRow; ++row)
-                if (owned[static_cast<std::size_t>(row) * words + word] & span)
-                    return true;
-        }
-        return false;
-    };
 
     // For each batch, the triangles of each box that it reaches: drawn batch by batch, which keeps
     // the order in every pixel since the boxes do not overlap.
@@ -941,17 +971,7 @@ void Painter::submitWithin(const std::vector<Box>& boxes, const Over* over) {
     std::vector<std::vector<std::uint32_t>> inBox(boxes.size());
     std::vector<std::size_t> lastTaken(boxes.size());
     // An object whose bounds reach no box has none of its triangles looked at.
-    std::vector<std::pair<std::size_t, std::size_t>> passedOver;
-    for (const DrawnSpan& span : drawnSpans) {
-        const auto cell = [&](float at, int count) {
-            return std::clamp(static_cast<int>(at) / side, 0, count - 1);
-        };
-        if (span.right <= 0 || span.bottom <= 0 || span.left >= target.width ||
-            span.top >= target.height ||
-            !reachesABox(cell(span.left, columns), cell(span.right, columns), cell(span.top, rows),
-                         cell(span.bottom, rows)))
-            passedOver.emplace_back(span.first, span.end);
-    }
+    const auto passedOver = spansReachingNone(owned, 0, indices.size());
     auto nextPassedOver = passedOver.begin();
     const Box window{0, 0, static_cast<double>(target.width), static_cast<double>(target.height)};
     for (std::size_t i = 0; i < batches.size(); ++i) {
@@ -978,7 +998,7 @@ void Painter::submitWithin(const std::vector<Box>& boxes, const Over* over) {
             const int lastColumn = std::min(static_cast<int>(right) / side, columns - 1);
             const int firstRow = std::max(static_cast<int>(top) / side, 0);
             const int lastRow = std::min(static_cast<int>(bottom) / side, rows - 1);
-            if (!reachesABox(firstColumn, lastColumn, firstRow, lastRow))
+            if (!reachesAny(owned, words, {firstColumn, lastColumn, firstRow, lastRow}))
                 continue;
             // A triangle wider or taller than the window, as of the sea's frame around the map,
             // reaches every box by its bounds, and each would take a draw of its own for it.
@@ -1070,14 +1090,6 @@ void Painter::submitWithin(const std::vector<Box>& boxes, const Over* over) {
 
 namespace {
 
-/// Of the cells of `Damage`.
-struct CellRange {
-    int firstColumn = 0;
-    int lastColumn = -1;
-    int firstRow = 0;
-    int lastRow = -1;
-};
-
 /// The cells of a side of `side` pixels that a triangle's bounds reach within `cut`.
 template <class Vertex>
 CellRange cellsReached(const Vertex& a, const Vertex& b, const Vertex& c, const Box& cut, int side,
@@ -1090,21 +1102,6 @@ CellRange cellsReached(const Vertex& a, const Vertex& b, const Vertex& c, const 
         return {};
     return {static_cast<int>(left) / side, std::min(static_cast<int>(right) / side, columns - 1),
             static_cast<int>(top) / side, std::min(static_cast<int>(bottom) / side, rows - 1)};
-}
-
-/// Rows of a bit a cell, 64 columns a word: whether any bit is set within the range.
-bool reachesAny(const std::vector<std::uint64_t>& bits, int words, const CellRange& range) {
-    if (range.firstColumn > range.lastColumn || range.firstRow > range.lastRow)
-        return false;
-    for (int word = range.firstColumn / 64; word <= range.lastColumn / 64; ++word) {
-        const int low = std::max(range.firstColumn - word * 64, 0);
-        const int high = std::min(range.lastColumn - word * 64, 63);
-        const std::uint64_t span = (~std::uint64_t{0} >> (63 - high)) & (~std::uint64_t{0} << low);
-        for (int row = range.firstRow; row <= range.lastRow; ++row)
-            if (bits[static_cast<std::size_t>(row) * words + word] & span)
-                return true;
-    }
-    return false;
 }
 
 /// Rectangles of whole cells that cover the cells set in `cells` and no other: runs along the
@@ -1424,20 +1421,7 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
             if (owners[cell] >= 0)
                 owned[(cell / columns) * words + column / 64] |= std::uint64_t{1} << (column % 64);
         }
-        std::vector<std::pair<std::size_t, std::size_t>> passedOver;
-        for (const DrawnSpan& span : drawnSpans) {
-            if (span.end <= from || span.first >= to)
-                continue;
-            const auto cell = [&](float at, int count) {
-                return std::clamp(static_cast<int>(at) / side, 0, count - 1);
-            };
-            if (span.right <= 0 || span.bottom <= 0 || span.left >= target.width ||
-                span.top >= target.height ||
-                !reachesAny(owned, words,
-                            {cell(span.left, columns), cell(span.right, columns),
-                             cell(span.top, rows), cell(span.bottom, rows)}))
-                passedOver.emplace_back(span.first, span.end);
-        }
+        const auto passedOver = spansReachingNone(owned, from, to);
         auto nextPassedOver = passedOver.begin();
         std::vector<std::vector<std::uint32_t>> inBox(within.size());
         std::vector<std::size_t> lastTaken(within.size(), 0);

@@ -5,6 +5,7 @@
 #include "platform/render/programs.h"
 #include "platform/render/textures.h"
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -85,6 +86,13 @@ public:
     void expect(const Picture& picture, Vec2 pixelSize);
     /// Whether anything within this box of pixels could be seen.
     bool shows(const Box& box) const { return box.overlaps(scissor); }
+    /// Whether anything of this triangle could be seen, by its bounds.
+    bool shows(Vec2 a, Vec2 b, Vec2 c) const {
+        const double left = std::min({a.x, b.x, c.x});
+        const double top = std::min({a.y, b.y, c.y});
+        return shows(
+            {left, top, std::max({a.x, b.x, c.x}) - left, std::max({a.y, b.y, c.y}) - top});
+    }
 
 private:
     struct Vertex {
@@ -186,6 +194,11 @@ private:
     /// Whether some of the damage can be drawn as the picture beneath and what lies over the
     /// particles; adds the marks of its cells to the vertices.
     bool gatherOver(bool isReorderedNow, Over& over);
+    /// The objects drawn between the indices `from` and `to` whose bounds reach no cell set in
+    /// `owned` (a bit a cell, in rows of whole words): none of their triangles need be looked at.
+    std::vector<std::pair<std::size_t, std::size_t>>
+    spansReachingNone(const std::vector<std::uint64_t>& owned, std::size_t from,
+                      std::size_t to) const;
     void drawBeneath(const Over& over, std::size_t firstIndex);
     void drawOver(const Over& over, std::size_t firstIndex);
     /// Draws the marks with their values where the stencil passes `test`, each scissored to its
