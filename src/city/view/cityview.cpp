@@ -206,6 +206,8 @@ void CityView::drawGraphic(const Building& tile) {
 }
 
 void CityView::removeGraphic(const Building& tile, int delayMs) {
+    // The building is still on the map: the next pass that looks at the tile finds it gone.
+    culling.retest({tile.gridX, tile.gridY});
     viewOf(tile).removeGraphic(delayMs);
     viewOf(tile).isGrayed = false;
 }

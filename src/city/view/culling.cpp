@@ -8,6 +8,9 @@
 
 #include <fmt/core.h>
 
+#include <cassert>
+#include <limits>
+
 namespace varnholt {
 
 namespace {
@@ -28,6 +31,21 @@ Box reachOfArea(int bx, int by) {
     return {last.x - halfWidth, last.y + _tileH / 2 - height, 2 * halfWidth, height};
 }
 
+/// Whether the centres of all the tiles of a land area lie inside the window, which makes every
+/// one of them wanted: a tile's bounds hold its centre.
+bool holdsCentres(const Box& window, int bx, int by) {
+    constexpr double halfWidth = (landAreaSide - 1) * _tileW / 2;
+    constexpr double height = (landAreaSide - 1) * _tileH;
+    const Vec2 last = gridToScreenXY(bx * landAreaSide, by * landAreaSide);
+    return window.x < last.x - halfWidth && last.x + halfWidth < window.right() &&
+           window.y < last.y - height && last.y < window.bottom();
+}
+
+/// Of the land area that holds a tile, across or down.
+int areaNumber(int tile) {
+    return (tile + landAreaSide - 1) / landAreaSide;
+}
+
 }  // namespace
 
 void Culling::preRender(bool force) {
@@ -40,21 +58,33 @@ void Culling::preRender(bool force) {
     if (!force && !isStale && !hasMoved)
         return;
 
+    // After a mere move every shown tile has its ground drawn, since a redraw of a shown tile's
+    // ground forces the next pass, and the bounds that the passes read still hold, since a
+    // redrawn building has its tile looked at again. So such a pass looks only at the tiles of
+    // the areas that lie across the window's edges.
+    const bool isMove = !force && !isStale;
     const Box window = publishWindows();
     std::erase_if(visible, [&](GridPoint at) {
-        TileView& tile = view.tiles(at);
-        if (isWanted(at, window))
-            tile.refreshBackground();
-        else
-            tile.hide();
-        return !tile.isVisible();
+        if (isMove && holdsCentres(window, areaNumber(at.x), areaNumber(at.y)))
+            return false;
+        if (!isWanted(at, window, !isMove)) {
+            hide(at);
+            return true;
+        }
+        if (!isMove)
+            view.tiles(at).refreshBackground();
+        return false;
     });
     for (const auto [bx, by] :
          TileArea{1, 1, _maxTilesX / landAreaSide, _maxTilesY / landAreaSide}) {
-        if (!reachOfArea(bx, by).overlaps(window))
+        if (!reachOfArea(bx, by).overlaps(window) ||
+            area(bx, by).shown == landAreaSide * landAreaSide)
+            continue;
+        const bool isWhole = isMove && holdsCentres(window, bx, by);
+        if (isMove && !isWhole && area(bx, by).animating == 0 && !boundsOf(bx, by).overlaps(window))
             continue;
         for (const GridPoint at : landArea(bx, by))
-            if (!view.tiles(at).isVisible() && isWanted(at, window))
+            if (!known(at).isShown && (isWhole || isWanted(at, window, !isMove)))
                 show(at, true);
     }
     if (force)
@@ -84,13 +114,64 @@ Box Culling::publishWindows() const {
 
 // A building that is being placed or moved is shown by a ghost of its own above the map, which no
 // pass hides, so the tile that it started from is culled like any other.
-bool Culling::isWanted(GridPoint at, const Box& window) const {
-    return view.city.buildings(at).contentBounds().overlaps(window) || view.tiles(at).isAnimating;
+bool Culling::isWanted(GridPoint at, const Box& window, bool reread) {
+    Known& tile = known(at);
+    if (reread && tile.hasBounds && view.city.buildings(at).contentBounds() != tile.bounds)
+        retest(at);
+    return boundsOf(at).overlaps(window) || tile.isAnimating;
+}
+
+const Box& Culling::boundsOf(GridPoint at) {
+    Known& tile = known(at);
+    if (!tile.hasBounds) {
+        tile.bounds = view.city.buildings(at).contentBounds();
+        tile.hasBounds = true;
+        assert(tile.bounds.contains(gridToScreenXY(at.x, at.y)));
+    }
+    return tile.bounds;
+}
+
+const Culling::Edges& Culling::boundsOf(int bx, int by) {
+    Area& found = area(bx, by);
+    if (!found.hasBounds) {
+        constexpr double far = std::numeric_limits<double>::infinity();
+        found.bounds = {far, far, -far, -far};
+        for (const GridPoint at : landArea(bx, by)) {
+            const Box& tile = boundsOf(at);
+            found.bounds = {std::min(found.bounds.left, tile.x), std::min(found.bounds.top, tile.y),
+                            std::max(found.bounds.right, tile.right()),
+                            std::max(found.bounds.bottom, tile.bottom())};
+        }
+        found.hasBounds = true;
+    }
+    return found.bounds;
+}
+
+Culling::Area& Culling::areaOf(GridPoint at) {
+    return area(areaNumber(at.x), areaNumber(at.y));
+}
+
+void Culling::retest(GridPoint at) {
+    known(at).hasBounds = false;
+    areaOf(at).hasBounds = false;
+}
+
+void Culling::setAnimating(GridPoint at, bool isAnimating) {
+    if (std::exchange(known(at).isAnimating, isAnimating) != isAnimating)
+        areaOf(at).animating += isAnimating ? 1 : -1;
 }
 
 void Culling::show(GridPoint at, bool inDepthOrder) {
     view.tiles(at).show(inDepthOrder);
+    known(at).isShown = true;
+    ++areaOf(at).shown;
     visible.push_back(at);
+}
+
+void Culling::hide(GridPoint at) {
+    view.tiles(at).hide();
+    known(at).isShown = false;
+    --areaOf(at).shown;
 }
 
 void Culling::fullRender(Action onDone) {
@@ -120,16 +201,15 @@ void Culling::fullRender(Action onDone) {
 
 void Culling::showColumns(int first, int last) {
     for (const GridPoint at : TileArea{first, 1, last, _maxTilesY}.clipped()) {
-        TileView& tile = view.tiles(at);
-        if (!tile.isVisible())
+        if (!known(at).isShown)
             show(at, false);
-        tile.dressForWholeMap();
+        view.tiles(at).dressForWholeMap();
     }
 }
 
 void Culling::fullRenderEnd() {
     for (const GridPoint at : visible)
-        view.tiles(at).hide();
+        hide(at);
     scope.cancelAll();
     visible.clear();
     showsWholeMap = false;
@@ -138,6 +218,8 @@ void Culling::fullRenderEnd() {
 
 void Culling::clear() {
     scope.cancelAll();
+    known = {};
+    areas.assign(areas.size(), {});
     visible.clear();
     showsWholeMap = false;
     invalidate();

@@ -52,6 +52,7 @@ const char* bubbleImageName(Warning warning) {
 }
 
 Handle<Image> TileView::drawGraphic() {
+    view->culling.retest(at);
     makeGraphic();
     if (!shown) {
         // A tall building may reach into view from a tile that is not.
@@ -130,7 +131,7 @@ void TileView::removeGraphic(int delayMs) {
     emitter = nullptr;
     buildingAnimations.clear();
     emitterGroup.clear();
-    isAnimating = false;
+    view->culling.setAnimating(at, false);
 }
 
 std::vector<Handle<Shape>> TileView::paintedParts() const {
@@ -167,19 +168,19 @@ void TileView::addBubble(const char* imageName) {
 
 void TileView::updateGreying(bool isWarned) {
     if (isWarned == isGrayed) {
-        if (isWarned && !isAnimating)
+        if (isWarned && !view->culling.isAnimating(at))
             for (const Handle<Shape>& part : paintedParts())
                 part->fill = warnedGrey;
         return;
     }
     isGrayed = isWarned;
-    isAnimating = true;
+    view->culling.setAnimating(at, true);
     for (const Handle<Shape>& part : paintedParts()) {
         part->cancelTransitions();
         part->to({.time = 500ms,
                   .delay = isWarned ? 500ms : 250ms,
                   .fill = isWarned ? warnedGrey : plain,
-                  .onComplete = [this] { isAnimating = false; }});
+                  .onComplete = [this] { view->culling.setAnimating(at, false); }});
     }
 }
 

@@ -112,8 +112,6 @@ private:
     bool isBackgroundDrawn = false;
     bool isBuildingDrawn = false;
     bool isGrayed = false;
-    /// It is fading to or from grey, and stays shown meanwhile.
-    bool isAnimating = false;
 };
 
 }  // namespace varnholt

@@ -1,3 +1,4 @@
+#include "city/model/editing.h"
 #include "support/densecity.h"
 #include "support/viewstage.h"
 
@@ -44,6 +45,51 @@ TEST_F(Culling, ShowsExactlyWhatIsNearTheScreen) {
         expectExactlyTheWindowShown();
     }
     EXPECT_FALSE(view.tile(190, 10).isDrawn());
+}
+
+// A pass after a mere move trusts what it found of a tile before, unless the tile was redrawn.
+TEST_F(Culling, ATileIsCulledByTheBuildingThatItHasNowAfterAPan) {
+    constexpr std::string_view tall = "s4";
+    constexpr double panned = 40;
+    const double rise = panned / world.yScale;
+    // A tile of the middle column of the screen whose ground's top lies between the two.
+    const auto tileWithTopIn = [](double from, double to) {
+        for (int x = 1; x < _maxTilesX; ++x)
+            for (const int y : {x, x + 1})
+                if (const double top = gridToScreenXY(x, y).y - _tileH / 2; from < top && top < to)
+                    return GridPoint{x, y};
+        return GridPoint{};
+    };
+
+    // Reaching into the window from below it, and gone.
+    const GridPoint below = tileWithTopIn(stats.yMaxScreen + 10, stats.yMaxScreen + 60);
+    put(below.x, below.y, tall);
+    wait(frameTime);
+    ASSERT_TRUE(view.tile(below).isVisible());
+    removeBuilding(city, below.x, below.y);
+    world.x += panned;
+    wait(frameTime);
+    expectExactlyTheWindowShown();
+
+    // Just inside the window, and then kept in it by the building alone.
+    const GridPoint inside = tileWithTopIn(stats.yMaxScreen - rise + 5, stats.yMaxScreen - 5);
+    ASSERT_TRUE(view.tile(inside).isVisible());
+    put(inside.x, inside.y, tall);
+    world.y += panned;
+    wait(frameTime);
+    ASSERT_LT(stats.yMaxScreen, gridToScreenXY(inside.x, inside.y).y - _tileH / 2);
+    expectExactlyTheWindowShown();
+
+    // Below the window, and then reaching into it as the window comes down.
+    const double height = city.ids.intern(tall).spec().height;
+    const GridPoint under =
+        tileWithTopIn(stats.yMaxScreen + height + 5, stats.yMaxScreen + height + rise - 5);
+    put(under.x, under.y, tall);
+    wait(frameTime);
+    ASSERT_FALSE(view.tile(under).isVisible());
+    world.y -= panned;
+    wait(frameTime);
+    expectExactlyTheWindowShown();
 }
 
 TEST_F(Culling, WaitsForALoadedMapAndForARealMove) {
