@@ -1,6 +1,7 @@
 #include "city/model/city.h"
 #include "city/model/queries.h"
 #include "city/view/cityview.h"
+#include "platform/display/display.h"
 #include "platform/random.h"
 #include "vehicles/directions.h"
 #include "vehicles/gait.h"
@@ -120,6 +121,14 @@ private:
             cart->setScale(0.3);
             cartShown = cartFacing;
         }
+        // While it turns, the picture that it will face at the end is decoded ahead: the sheet
+        // of carts, decoded again on the game's thread, would stall a frame.
+        if (cartPathPoint > 0)
+            if (const PicturePtr next = vehiclePicture(
+                    layer.display(), "cart" + std::to_string(cartKind), routePoint().direction)) {
+                const Box shown = cart->contentTransform().around(cart->box());
+                layer.display().expect(*next, {shown.width, shown.height});
+            }
         cart->setPosition(cartPosition);
         cart->z = cart->y;
         horse->z = horse->y;

@@ -76,6 +76,42 @@ TEST_F(DecodingAhead, APictureThatIsExpectedIsReadyWhenItIsShown) {
     EXPECT_EQ(here, 0);
 }
 
+TEST_F(DecodingAhead, APlayingSpriteHasEveryFrameAfterItsFirstDecodedAhead) {
+    image->isVisible = false;
+    const auto game = std::this_thread::get_id();
+    std::vector<PicturePtr> frames;
+    for (int i = 0; i < 8; ++i)
+        frames.push_back(std::make_shared<Picture>(
+            "frame",
+            [this, game](PixelBox box) {
+                ++(std::this_thread::get_id() == game ? here : elsewhere);
+                return Bitmap(box.width, box.height, Pixel::of({}));
+            },
+            PixelBox{0, 0, 64, 64}, 1));
+    // Until the second thread has decoded so many pictures, which the next frame collects.
+    const auto playFor = [&](int steps, int decodedElsewhere) {
+        stage.display.render();
+        for (int step = 0; step < steps; ++step) {
+            for (int tries = 0; tries < 400 && elsewhere < decodedElsewhere; ++tries)
+                std::this_thread::sleep_for(5ms);
+            stage.wait(100ms);
+            stage.display.render();
+        }
+    };
+    // A loop as a walker's after it turns, and then a swing on its way back.
+    const auto sprite =
+        stage.root.addSprite(std::make_shared<Sheet>(frames), Sequence::range(1, 3, 300ms));
+    sprite->setPosition({300, 200});
+    sprite->play();
+    playFor(6, 2);
+    EXPECT_EQ(here, 1);
+    sprite->setSequence({{4, 5, 6, 7, 8}, 500ms, 0, true});
+    sprite->setFrame(5);
+    sprite->play();
+    playFor(3, 5);
+    EXPECT_EQ(here, 2);
+}
+
 TEST_F(DecodingAhead, ACaptureLeavesNothingOut) {
     image->setPosition({-100, 100});
     stage.display.render();

@@ -67,20 +67,32 @@ void Sprite::setSequence(Sequence next) {
     sequence = std::move(next);
     playing = false;
     head = {};
+    expectedAt = -1;
 }
 
 void Sprite::setFrame(int place) {
     const int count = std::max(static_cast<int>(sequence.frames.size()), 1);
     head = sequence.time * (std::clamp(place, 1, count) - 1) / count;
     since = display().scheduler().now();
+    expectedAt = -1;
 }
 
 int Sprite::frame() const {
+    return placeAt(stepsPlayed());
+}
+
+long Sprite::stepsPlayed() const {
+    const auto count = static_cast<double>(sequence.frames.size());
+    return sequence.time > Millis::zero()
+               ? static_cast<long>(played() / sequence.time * count + 1e-6)
+               : 0;
+}
+
+int Sprite::placeAt(long step) const {
     const auto count = static_cast<long>(sequence.frames.size());
     if (count < 2 || sequence.time <= Millis::zero())
         return 1;
     const long cycle = sequence.bounces ? 2 * count - 2 : count;
-    auto step = static_cast<long>(played() / sequence.time * static_cast<double>(count) + 1e-6);
     if (sequence.loopCount > 0)
         step = std::min(step, cycle * sequence.loopCount - (sequence.bounces ? 0 : 1));
     step %= cycle;
@@ -112,11 +124,18 @@ void Sprite::draw(Painter& painter, const Transform& toPixels, double opacity) {
     Image::draw(painter, toPixels, opacity);
     if (!playing || !picture || isBlurred || sequence.frames.empty())
         return;
-    // Far enough ahead for a large sheet to be decoded in time.
-    constexpr std::size_t framesAhead = 3;
-    const int number = sequence.frames[(frame() - 1 + framesAhead) % sequence.frames.size()];
-    if (const PicturePtr coming = sheet->frame(number))
-        painter.expect(*coming, toPixels.around(box()));
+    // Every frame up to one far enough ahead for a large sheet to be decoded in time, in the
+    // order in which they will show: a walker that turns starts a loop of frames not yet seen,
+    // and a swing comes back through its frames. Asked for again only once it moves on.
+    const long step = stepsPlayed();
+    if (step == expectedAt)
+        return;
+    expectedAt = step;
+    constexpr long framesAhead = 3;
+    const Box area = toPixels.around(box());
+    for (long ahead = 1; ahead <= framesAhead; ++ahead)
+        if (const PicturePtr coming = sheet->frame(sequence.frames[placeAt(step + ahead) - 1]))
+            painter.expect(*coming, area);
 }
 
 void Sprite::markTime() {

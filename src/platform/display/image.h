@@ -66,6 +66,10 @@ protected:
 
 private:
     Millis played() const;
+    /// From frame to frame of the sequence, since it began, and the place in the sequence, from
+    /// 1, that it shows after so many.
+    long stepsPlayed() const;
+    int placeAt(long step) const;
     void markTime();
 
     SheetPtr sheet;
@@ -75,6 +79,8 @@ private:
     Millis since{0};
     double timeScale = 1;
     bool playing = false;
+    /// The step at which it last asked for the frames after it.
+    long expectedAt = -1;
 };
 
 }  // namespace varnholt

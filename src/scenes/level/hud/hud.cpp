@@ -155,6 +155,14 @@ void Hud::animateResourcesIcon(Currency kind, double count) {
                                              kind == Currency::Money ? "money" : "gold", start);
         icon->alpha = 0;
         icon->setScale(0.01);
+        // It grows to half its size and shrinks again, through each of the picture's reductions,
+        // which the second thread decodes before it shows.
+        if (index == 0 && icon->picture) {
+            const Box small = icon->contentTransform().around(icon->box());
+            for (double scale = 0.5; scale > 0.01; scale /= 2)
+                level.display.expect(*icon->picture,
+                                     Vec2{small.width, small.height} * (scale / 0.01));
+        }
 
         const Millis delay = 250ms + index * 50ms;
         icon->to({.time = 100ms, .delay = delay, .scale = 0.5, .alpha = 1});
