@@ -1828,13 +1828,8 @@ void Painter::stencilWith(std::size_t firstIndex, const Marks& marks) {
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     markCells(valued, firstIndex, GL_ALWAYS, 0xff);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    const Box window{0, 0, static_cast<double>(target.width), static_cast<double>(target.height)};
-    scissorTo(window);
     glStencilFunc(GL_EQUAL, stencilValue, 0xff);
-    glDisable(GL_BLEND);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(marks.fill.count), GL_UNSIGNED_INT,
-                   bufferOffset((firstIndex + marks.fill.first) * sizeof(std::uint32_t)));
-    glEnable(GL_BLEND);
+    drawFill(firstIndex, marks.fill);
 }
 
 Painter::Stream& Painter::nextStream(std::span<const Vertex> drawn) {
