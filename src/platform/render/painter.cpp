@@ -1083,7 +1083,7 @@ void Painter::submitWithin(const std::vector<Box>& boxes, const Over* over) {
     } else if (isStencilled) {
         stencilWith(firstMarkIndex, marks);
     } else {
-        drawFill(firstMarkIndex, marks.fill);
+        drawUnblended(blank->texture, firstMarkIndex, marks.fill);
     }
     for (std::size_t i = 0; i < draws.size(); ++i) {
         const Draw& draw = draws[i];
@@ -1628,12 +1628,7 @@ void Painter::drawOver(const Over& over, std::size_t firstIndex) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_STENCIL_TEST);
     // Unblended upright rectangles, which the rasteriser fills fast.
-    const Box window{0, 0, static_cast<double>(target.width), static_cast<double>(target.height)};
-    apply({.texture = beneath->texture, .scissor = window});
-    glDisable(GL_BLEND);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(over.copyCount), GL_UNSIGNED_INT,
-                   bufferOffset((firstIndex + over.copyFirst) * sizeof(std::uint32_t)));
-    glEnable(GL_BLEND);
+    drawUnblended(beneath->texture, firstIndex, {.first = over.copyFirst, .count = over.copyCount});
     drawOverLayers(over.windowDraws, firstIndex);
     glDisable(GL_STENCIL_TEST);
 }
@@ -1796,12 +1791,12 @@ Painter::Over::Draw Painter::addFill(const std::vector<Box>& boxes,
     return fill;
 }
 
-void Painter::drawFill(std::size_t firstIndex, const Over::Draw& fill) {
+void Painter::drawUnblended(unsigned texture, std::size_t firstIndex, const Over::Draw& draw) {
     const Box window{0, 0, static_cast<double>(target.width), static_cast<double>(target.height)};
-    apply({.texture = blank->texture, .scissor = window});
+    apply({.texture = texture, .scissor = window});
     glDisable(GL_BLEND);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(fill.count), GL_UNSIGNED_INT,
-                   bufferOffset((firstIndex + fill.first) * sizeof(std::uint32_t)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.count), GL_UNSIGNED_INT,
+                   bufferOffset((firstIndex + draw.first) * sizeof(std::uint32_t)));
     glEnable(GL_BLEND);
 }
 
@@ -1829,7 +1824,7 @@ void Painter::stencilWith(std::size_t firstIndex, const Marks& marks) {
     markCells(valued, firstIndex, GL_ALWAYS, 0xff);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilFunc(GL_EQUAL, stencilValue, 0xff);
-    drawFill(firstIndex, marks.fill);
+    drawUnblended(blank->texture, firstIndex, marks.fill);
 }
 
 Painter::Stream& Painter::nextStream(std::span<const Vertex> drawn) {

@@ -251,8 +251,8 @@ private:
     Marks addMarks(const std::vector<Box>& boxes);
     /// The boxes filled with the background, as indices.
     Over::Draw addFill(const std::vector<Box>& boxes, std::vector<std::uint32_t>& indices);
-    /// Draws that fill, unblended and unstencilled.
-    void drawFill(std::size_t firstIndex, const Over::Draw& fill);
+    /// Draws these indices of a picture unblended, over the whole window.
+    void drawUnblended(unsigned texture, std::size_t firstIndex, const Over::Draw& draw);
     /// Marks what the marks cover, then fills the boxes only where marked, and leaves only marked
     /// pixels to be drawn.
     void stencilWith(std::size_t firstIndex, const Marks& marks);
