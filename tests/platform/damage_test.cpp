@@ -223,6 +223,31 @@ TEST(Damage, AChangeAmongManyStillObjectsIsDrawnWithTheirOwnCorners) {
     }
 }
 
+TEST(Damage, WhereNothingIsDrawnAnyMoreTheBackgroundShowsAgain) {
+    // Nothing beneath what moves: each box is filled with the background before it is drawn, the
+    // boxes of a change that fills them and those of sparks far apart, drawn within their marks.
+    test::Stage stage;
+    stage.display.background = {0.1, 0.2, 0.3};
+    const Handle<Image> walker =
+        stage.root.addImage(plain({0.9, 0.6, 0.2, 0.5}, {20, 30}), {100, 100});
+    const Handle<Image> bird = stage.root.addImage(plain({0.2, 0.9, 0.4}, {6, 4}), {700, 300});
+    std::vector<Handle<Image>> sparks;
+    for (int i = 0; i < 10; ++i)
+        sparks.push_back(stage.root.addImage(plain({1, 1, 1}, {4, 4}), {400.0 + 16 * i, 450}));
+    stage.display.render();
+    for (int frame = 0; frame < 12; ++frame) {
+        walker->x += 7;
+        bird->y -= 3;
+        // In every other frame, the frame's boxes are all filled with change.
+        for (Handle<Image>& spark : sparks)
+            spark->y -= frame % 4 == 1 ? 1 : frame % 4 == 3 ? -1 : 0;
+        stage.platform.step();
+        stage.display.render();
+        ASSERT_EQ(differences(stage.display.shownPicture(), stage.display.renderWhole()), 0)
+            << frame;
+    }
+}
+
 TEST(Damage, APictureThatArrivesIntoAFullAtlasLeavesTheWindowRight) {
     test::Stage stage;
     stage.display.background = {0.1, 0.2, 0.3};

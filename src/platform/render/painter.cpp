@@ -896,6 +896,21 @@ void Painter::drawGathered() {
     lastStats.triangles += static_cast<int>(indices.size() / 3);
 }
 
+bool Painter::comesNearWindow(const Vertex& a, const Vertex& b, const Vertex& c) {
+    // The sea's frame is the same in every still frame, and these wide triangles come in the same
+    // order: the answer for the same corners in the same window is taken from the last frame.
+    NearTest test{{a.x, a.y, b.x, b.y, c.x, c.y}, target.width, target.height};
+    const std::size_t place = nearTests.size();
+    if (place < lastNearTests.size() && lastNearTests[place].sameAs(test)) {
+        nearTests.push_back(lastNearTests[place]);
+        return nearTests.back().isNear;
+    }
+    const Box window{0, 0, static_cast<double>(target.width), static_cast<double>(target.height)};
+    test.isNear = Damage::comesNear({Vec2{a.x, a.y}, Vec2{b.x, b.y}, Vec2{c.x, c.y}}, window);
+    nearTests.push_back(test);
+    return test.isNear;
+}
+
 std::vector<std::pair<std::size_t, std::size_t>>
 Painter::spansReachingNone(const std::vector<std::uint64_t>& owned, std::size_t from,
                            std::size_t to) const {
@@ -930,7 +945,11 @@ void Painter::submitWithin(const std::vector<Box>& boxes, const Over* over) {
     // and a stencilled pixel more to draw: boxes filled with change, as a turning picture's, are
     // drawn whole without it.
     const bool isStencilled = blank && damage.filledShare(boxes) < stencilledBelow && hasStencil();
-    const Marks marks = isStencilled && !boxes.empty() ? addMarks(boxes) : Marks{};
+    Marks marks = isStencilled && !boxes.empty() ? addMarks(boxes) : Marks{};
+    // Unstencilled, the boxes are filled with the background by one draw: a clear of each within
+    // its scissor costs the driver a draw of its own, with all its state set and put back.
+    if (!isStencilled && !boxes.empty())
+        marks.fill = addFill(boxes, marks.indices);
 
     // Which box holds each square of the window, so that a triangle finds the few that it reaches
     // without a look at all the others. Where the stencil holds the changed pixels, a triangle
@@ -973,7 +992,6 @@ void Painter::submitWithin(const std::vector<Box>& boxes, const Over* over) {
     // An object whose bounds reach no box has none of its triangles looked at.
     const auto passedOver = spansReachingNone(owned, 0, indices.size());
     auto nextPassedOver = passedOver.begin();
-    const Box window{0, 0, static_cast<double>(target.width), static_cast<double>(target.height)};
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const std::size_t end = i + 1 < batches.size() ? batches[i + 1].firstIndex : indices.size();
         const Box& cut = batches[i].state.scissor;
@@ -1004,7 +1022,7 @@ void Painter::submitWithin(const std::vector<Box>& boxes, const Over* over) {
             // reaches every box by its bounds, and each would take a draw of its own for it.
             if ((std::max({a.x, b.x, c.x}) - std::min({a.x, b.x, c.x}) >= target.width ||
                  std::max({a.y, b.y, c.y}) - std::min({a.y, b.y, c.y}) >= target.height) &&
-                !Damage::comesNear({Vec2{a.x, a.y}, Vec2{b.x, b.y}, Vec2{c.x, c.y}}, window))
+                !comesNearWindow(a, b, c))
                 continue;
             for (int row = firstRow; row <= lastRow; ++row) {
                 for (int column = firstColumn; column <= lastColumn; ++column) {
@@ -1065,11 +1083,7 @@ void Painter::submitWithin(const std::vector<Box>& boxes, const Over* over) {
     } else if (isStencilled) {
         stencilWith(firstMarkIndex, marks);
     } else {
-        const std::array<GLfloat, 4> clear = clearColour();
-        for (const Box& box : boxes) {
-            scissorTo(box);
-            glClearBufferfv(GL_COLOR, 0, clear.data());
-        }
+        drawUnblended(blank->texture, firstMarkIndex, marks.fill);
     }
     for (std::size_t i = 0; i < draws.size(); ++i) {
         const Draw& draw = draws[i];
@@ -1083,6 +1097,8 @@ void Painter::submitWithin(const std::vector<Box>& boxes, const Over* over) {
         glDisable(GL_STENCIL_TEST);
     if (over)
         drawOver(*over, firstOverIndex);
+    std::swap(nearTests, lastNearTests);
+    nearTests.clear();
     lastStats.drawCalls += static_cast<int>(draws.size());
     // The marks are not what the frame shows.
     lastStats.triangles += static_cast<int>(firstMarkIndex / 3);
@@ -1612,12 +1628,7 @@ void Painter::drawOver(const Over& over, std::size_t firstIndex) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_STENCIL_TEST);
     // Unblended upright rectangles, which the rasteriser fills fast.
-    const Box window{0, 0, static_cast<double>(target.width), static_cast<double>(target.height)};
-    apply({.texture = beneath->texture, .scissor = window});
-    glDisable(GL_BLEND);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(over.copyCount), GL_UNSIGNED_INT,
-                   bufferOffset((firstIndex + over.copyFirst) * sizeof(std::uint32_t)));
-    glEnable(GL_BLEND);
+    drawUnblended(beneath->texture, firstIndex, {.first = over.copyFirst, .count = over.copyCount});
     drawOverLayers(over.windowDraws, firstIndex);
     glDisable(GL_STENCIL_TEST);
 }
@@ -1761,16 +1772,32 @@ Painter::Marks Painter::addMarks(const std::vector<Box>& boxes) {
     Marks marks;
     marks.marks =
         addMarksWithin(damage.exactBoxes(), damage.exactTriangles(), boxes, Pixel{}, marks.indices);
+    marks.fill = addFill(boxes, marks.indices);
+    return marks;
+}
+
+Painter::Over::Draw Painter::addFill(const std::vector<Box>& boxes,
+                                     std::vector<std::uint32_t>& indices) {
     const Stamp stamp(*blank, {});
     const Pixel back = Pixel::of(target.background);
-    marks.fill.first = marks.indices.size();
+    Over::Draw fill{};
+    fill.first = indices.size();
     for (const Box& box : boxes)
         for (const std::size_t i : {0, 1, 2, 0, 2, 3}) {
-            marks.indices.push_back(static_cast<std::uint32_t>(vertices.size()));
+            indices.push_back(static_cast<std::uint32_t>(vertices.size()));
             vertices.push_back(stamp.at(cornersOf(box)[i], {0.5, 0.5}, back));
         }
-    marks.fill.count = marks.indices.size() - marks.fill.first;
-    return marks;
+    fill.count = indices.size() - fill.first;
+    return fill;
+}
+
+void Painter::drawUnblended(unsigned texture, std::size_t firstIndex, const Over::Draw& draw) {
+    const Box window{0, 0, static_cast<double>(target.width), static_cast<double>(target.height)};
+    apply({.texture = texture, .scissor = window});
+    glDisable(GL_BLEND);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.count), GL_UNSIGNED_INT,
+                   bufferOffset((firstIndex + draw.first) * sizeof(std::uint32_t)));
+    glEnable(GL_BLEND);
 }
 
 void Painter::clearStencil() {
@@ -1796,13 +1823,8 @@ void Painter::stencilWith(std::size_t firstIndex, const Marks& marks) {
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     markCells(valued, firstIndex, GL_ALWAYS, 0xff);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    const Box window{0, 0, static_cast<double>(target.width), static_cast<double>(target.height)};
-    scissorTo(window);
     glStencilFunc(GL_EQUAL, stencilValue, 0xff);
-    glDisable(GL_BLEND);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(marks.fill.count), GL_UNSIGNED_INT,
-                   bufferOffset((firstIndex + marks.fill.first) * sizeof(std::uint32_t)));
-    glEnable(GL_BLEND);
+    drawUnblended(blank->texture, firstIndex, marks.fill);
 }
 
 Painter::Stream& Painter::nextStream(std::span<const Vertex> drawn) {

@@ -191,6 +191,20 @@ private:
     /// Draws what was gathered, but only within these boxes of pixels, which do not overlap, and
     /// not in the cells of `over`, which it draws after them.
     void submitWithin(const std::vector<Box>& boxes, const Over* over = nullptr);
+    /// Whether a triangle of the frame comes within a cell of the window: `Damage::comesNear`.
+    bool comesNearWindow(const Vertex& a, const Vertex& b, const Vertex& c);
+    /// What `comesNearWindow` found, in the order asked, in this frame and the last.
+    struct NearTest {
+        std::array<float, 6> corners;
+        int width;
+        int height;
+        bool isNear = false;
+        bool sameAs(const NearTest& other) const {
+            return corners == other.corners && width == other.width && height == other.height;
+        }
+    };
+    std::vector<NearTest> nearTests;
+    std::vector<NearTest> lastNearTests;
     /// Whether some of the damage can be drawn as the picture beneath and what lies over the
     /// particles; adds the marks of its cells to the vertices.
     bool gatherOver(bool isReorderedNow, Over& over);
@@ -235,6 +249,10 @@ private:
     /// The pixels of the damage within the boxes, to be marked, and then the boxes, to be cleared
     /// where marked.
     Marks addMarks(const std::vector<Box>& boxes);
+    /// The boxes filled with the background, as indices.
+    Over::Draw addFill(const std::vector<Box>& boxes, std::vector<std::uint32_t>& indices);
+    /// Draws these indices of a picture unblended, over the whole window.
+    void drawUnblended(unsigned texture, std::size_t firstIndex, const Over::Draw& draw);
     /// Marks what the marks cover, then fills the boxes only where marked, and leaves only marked
     /// pixels to be drawn.
     void stencilWith(std::size_t firstIndex, const Marks& marks);
