@@ -945,11 +945,7 @@ void Painter::submitWithin(const std::vector<Box>& boxes, const Over* over) {
     // and a stencilled pixel more to draw: boxes filled with change, as a turning picture's, are
     // drawn whole without it.
     const bool isStencilled = blank && damage.filledShare(boxes) < stencilledBelow && hasStencil();
-    Marks marks = isStencilled && !boxes.empty() ? addMarks(boxes) : Marks{};
-    // Unstencilled, the boxes are filled with the background by one draw: a clear of each within
-    // its scissor costs the driver a draw of its own, with all its state set and put back.
-    if (!isStencilled && !boxes.empty())
-        marks.fill = addFill(boxes, marks.indices);
+    const Marks marks = isStencilled && !boxes.empty() ? addMarks(boxes) : Marks{};
 
     // Which box holds each square of the window, so that a triangle finds the few that it reaches
     // without a look at all the others. Where the stencil holds the changed pixels, a triangle
@@ -1083,7 +1079,13 @@ void Painter::submitWithin(const std::vector<Box>& boxes, const Over* over) {
     } else if (isStencilled) {
         stencilWith(firstMarkIndex, marks);
     } else {
-        drawUnblended(blank->texture, firstMarkIndex, marks.fill);
+        const std::array<GLfloat, 4> clear = clearColour();
+        // A clear within each box: filling them all by one draw instead saved bare land nothing
+        // that could be measured, and made each later opening of the build menu some 2 ms slower.
+        for (const Box& box : boxes) {
+            scissorTo(box);
+            glClearBufferfv(GL_COLOR, 0, clear.data());
+        }
     }
     for (std::size_t i = 0; i < draws.size(); ++i) {
         const Draw& draw = draws[i];
