@@ -600,7 +600,7 @@ Box Painter::lastBox(const Node::Trace& trace) const {
     // What was gathered before the atlas made room in the last frame is gone.
     if (trace.order < lastKeptFrom || trace.firstVertex + trace.vertexCount > lastVertices.size() ||
         trace.firstBatch >= lastBatches.size())
-        return {0, 0, static_cast<double>(target.width), static_cast<double>(target.height)};
+        return targetBox();
     return boundsOnPixels(std::span(lastVertices).subspan(trace.firstVertex, trace.vertexCount),
                           lastBatches[trace.firstBatch].state.scissor);
 }
@@ -905,8 +905,7 @@ bool Painter::comesNearWindow(const Vertex& a, const Vertex& b, const Vertex& c)
         nearTests.push_back(lastNearTests[place]);
         return nearTests.back().isNear;
     }
-    const Box window{0, 0, static_cast<double>(target.width), static_cast<double>(target.height)};
-    test.isNear = Damage::comesNear({Vec2{a.x, a.y}, Vec2{b.x, b.y}, Vec2{c.x, c.y}}, window);
+    test.isNear = Damage::comesNear({Vec2{a.x, a.y}, Vec2{b.x, b.y}, Vec2{c.x, c.y}}, targetBox());
     nearTests.push_back(test);
     return test.isNear;
 }
@@ -1637,7 +1636,7 @@ void Painter::drawOver(const Over& over, std::size_t firstIndex) {
 
 void Painter::markCells(const std::vector<Over::Draw>& marks, std::size_t firstIndex, unsigned test,
                         unsigned testMask) {
-    const Box window{0, 0, static_cast<double>(target.width), static_cast<double>(target.height)};
+    const Box window = targetBox();
     glEnable(GL_STENCIL_TEST);
     apply({.texture = blank->texture, .scissor = window});
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
@@ -1774,28 +1773,20 @@ Painter::Marks Painter::addMarks(const std::vector<Box>& boxes) {
     Marks marks;
     marks.marks =
         addMarksWithin(damage.exactBoxes(), damage.exactTriangles(), boxes, Pixel{}, marks.indices);
-    marks.fill = addFill(boxes, marks.indices);
+    const Stamp stamp(*blank, {});
+    const Pixel back = Pixel::of(target.background);
+    marks.fill.first = marks.indices.size();
+    for (const Box& box : boxes)
+        for (const std::size_t i : {0, 1, 2, 0, 2, 3}) {
+            marks.indices.push_back(static_cast<std::uint32_t>(vertices.size()));
+            vertices.push_back(stamp.at(cornersOf(box)[i], {0.5, 0.5}, back));
+        }
+    marks.fill.count = marks.indices.size() - marks.fill.first;
     return marks;
 }
 
-Painter::Over::Draw Painter::addFill(const std::vector<Box>& boxes,
-                                     std::vector<std::uint32_t>& indices) {
-    const Stamp stamp(*blank, {});
-    const Pixel back = Pixel::of(target.background);
-    Over::Draw fill{};
-    fill.first = indices.size();
-    for (const Box& box : boxes)
-        for (const std::size_t i : {0, 1, 2, 0, 2, 3}) {
-            indices.push_back(static_cast<std::uint32_t>(vertices.size()));
-            vertices.push_back(stamp.at(cornersOf(box)[i], {0.5, 0.5}, back));
-        }
-    fill.count = indices.size() - fill.first;
-    return fill;
-}
-
 void Painter::drawUnblended(unsigned texture, std::size_t firstIndex, const Over::Draw& draw) {
-    const Box window{0, 0, static_cast<double>(target.width), static_cast<double>(target.height)};
-    apply({.texture = texture, .scissor = window});
+    apply({.texture = texture, .scissor = targetBox()});
     glDisable(GL_BLEND);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.count), GL_UNSIGNED_INT,
                    bufferOffset((firstIndex + draw.first) * sizeof(std::uint32_t)));

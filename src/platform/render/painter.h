@@ -249,8 +249,6 @@ private:
     /// The pixels of the damage within the boxes, to be marked, and then the boxes, to be cleared
     /// where marked.
     Marks addMarks(const std::vector<Box>& boxes);
-    /// The boxes filled with the background, as indices.
-    Over::Draw addFill(const std::vector<Box>& boxes, std::vector<std::uint32_t>& indices);
     /// Draws these indices of a picture unblended, over the whole window.
     void drawUnblended(unsigned texture, std::size_t firstIndex, const Over::Draw& draw);
     /// Marks what the marks cover, then fills the boxes only where marked, and leaves only marked
@@ -298,6 +296,10 @@ private:
     std::size_t lastStream = 0;
 
     Canvas target;
+    /// All of `target`, in pixels.
+    Box targetBox() const {
+        return {0, 0, static_cast<double>(target.width), static_cast<double>(target.height)};
+    }
     unsigned targetFramebuffer = 0;
     Aim aim = Aim::Window;
     bool isCleared = false;
