@@ -21,6 +21,8 @@ public:
     }
     /// Switches the output off for the rest of the run.
     void silence() { sink = nullptr; }
+    /// Nothing printed would show: a line that costs something to make need not be made.
+    bool isSilent() const { return !sink; }
 
 private:
     Sink sink;

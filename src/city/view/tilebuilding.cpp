@@ -149,8 +149,9 @@ void TileView::updateGraphic() {
     if (warning != Warning::None) {
         const WarningLook& look = warningLooks[static_cast<std::size_t>(warning) - 1];
         addBubble(look.image);
-        view->city.console.print(
-            fmt::format("{} needs {}", building().spec().displayName, look.need));
+        // Every warned building of a loaded city says so; a player's console is silent.
+        if (const Console& console = view->city.console; !console.isSilent())
+            console.print(fmt::format("{} needs {}", building().spec().displayName, look.need));
     }
     updateGreying(warning != Warning::None);
 }

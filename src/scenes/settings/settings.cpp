@@ -11,6 +11,17 @@
 
 namespace varnholt {
 
+namespace {
+
+constexpr Vec2 chevronSize{140, 30};
+/// Its middle, above the panel's foot.
+constexpr double chevronRise = 6;
+/// The foot of the panel that the chevron has to itself, so that no line of the list lies under
+/// it, nor seems to be the list's end while it is there.
+constexpr double chevronBand = chevronRise + chevronSize.y / 2 + 3;
+
+}  // namespace
+
 Settings::Settings(CityContext& game) : Overlay(game, "settings"), game(game) {
     frame = ui::newOverlayFrame(kit, *view, {.onClose = [this] { close(); }, .isFolder = false});
     createUI();
@@ -24,7 +35,9 @@ void Settings::onExit() {
 void Settings::createUI() {
     frame->setHeading(kit.translate("game settings"));
     list.remove();
-    list = frame->add<ScrollView>(ScrollOptions{.frame = frame->body()});
+    Box shown = frame->body();
+    shown.height -= chevronBand;
+    list = frame->add<ScrollView>(ScrollOptions{.frame = shown});
 
     SettingsList sections{game, scope, *list->content(), frame->body().width,
                           [this](OverlayResult answer) { close(std::move(answer)); }};
@@ -40,8 +53,8 @@ void Settings::createUI() {
 
 void Settings::addChevron() {
     const Box body = frame->body();
-    chevron = ui::getChevron(kit, *view, {body.centre().x, body.bottom() - 6}, {140, 30},
-                             ui::Pointing::Down);
+    chevron = ui::getChevron(kit, *view, {body.centre().x, body.bottom() - chevronRise},
+                             chevronSize, ui::Pointing::Down);
     ui::whenTouchEnds(*chevron, [this] { list->scrollTo(list->maxOffset(), 400ms); });
     chevron->to({.time = 1s, .delay = 3s, .alpha = 0, .removeAtEnd = true});
     chevron->scope().listen(list->scrolled, [this] { chevron.remove(); });

@@ -153,6 +153,15 @@ TEST_F(Tiles, TheFirstWarningShowsAndGreysTheBuilding) {
     EXPECT_EQ(middle().buildingImage->fill.from.r, 1);
 }
 
+TEST_F(Tiles, AWarnedBuildingTellsAListeningConsoleWhatItNeeds) {
+    std::vector<std::string> printed;
+    foundation.console = Console([&printed](std::string_view line) { printed.emplace_back(line); });
+    Building& tile = put(100, 100, kindThat([](auto& spec) { return spec.needsRoad; }));
+    tile.hasRoad = false;
+    middle().updateGraphic();
+    EXPECT_THAT(printed, testing::Contains(tile.spec().displayName + " needs a road"));
+}
+
 TEST_F(Tiles, TheEyeToolShowsFootprintsOrOneCategory) {
     put(100, 100, "r1").upgrade = 4;
     put(103, 100, "t1");

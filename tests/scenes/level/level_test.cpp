@@ -1,6 +1,8 @@
 #include "city/model/city.h"
 #include "city/view/cityview.h"
 #include "core/gamestats.h"
+#include "platform/display/bitmap.h"
+#include "platform/display/picture.h"
 #include "platform/platform.h"
 #include "scenes/level/camera.h"
 #include "scenes/level/hud/badge.h"
@@ -14,6 +16,7 @@
 #include "utils/ui/overlay.h"
 #include "utils/ui/scenemanager.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace varnholt::test {
@@ -206,6 +209,47 @@ TEST_F(OnTheMap, TheNewBuildingsBadgeStaysAsItIsAtLevelOneAndInTheTutorial) {
         bar.updateNewBuildingsBadge();
         EXPECT_EQ(badge->count(), shown) << grade;
         EXPECT_TRUE(badge->isShown()) << grade;
+    }
+}
+
+/// Where it draws anything at all, each pixel of the window.
+std::vector<bool> inkedPixels(Display& display, Node& node) {
+    const Bitmap pixels = display.captureOnScreen(node, Colour{0, 0, 0, 0})->pixels();
+    std::vector<bool> inked(static_cast<std::size_t>(pixels.width() * pixels.height()));
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x)
+            inked[static_cast<std::size_t>(y * pixels.width() + x)] = pixels.at(x, y).a > 0;
+    return inked;
+}
+
+TEST_F(OnTheMap, AnOpenColumnKeepsClearOfTheTopBarOnEveryShapeOfWindow) {
+    const std::vector<std::pair<int, int>> windows{
+        {960, 540}, {1024, 768}, {1280, 720}, {1920, 1080}, {2400, 1080}};
+    for (const auto& [width, height] : windows) {
+        driver.run(fmt::format("resize {} {}", width, height));
+        const std::vector<bool> topBar = inkedPixels(level.display, *level.hud.uiTopButtons);
+        for (const auto& [name, top] :
+             {std::pair{"tools", Icon::Road}, std::pair{"more", Icon::Notifications}}) {
+            play({"tap 480 270", fmt::format("icon {}", name)});
+            Group& column = *level.hud.uiBottomButtons->button(top)->parent();
+            ASSERT_EQ(column.alpha, 1) << name;
+            // The screen that it dims is not the column.
+            const Handle<Node> dimmer = column.children().front();
+            dimmer->isVisible = false;
+            const std::vector<bool> drawn = inkedPixels(level.display, column);
+            dimmer->isVisible = true;
+
+            // Not even the soft edges of the two may meet, nor lie side by side.
+            int touching = 0;
+            for (int y = 1; y + 1 < height; ++y)
+                for (int x = 1; x + 1 < width; ++x)
+                    if (drawn[static_cast<std::size_t>(y * width + x)])
+                        for (int dy = -1; dy <= 1; ++dy)
+                            for (int dx = -1; dx <= 1; ++dx)
+                                touching +=
+                                    topBar[static_cast<std::size_t>((y + dy) * width + x + dx)];
+            EXPECT_EQ(touching, 0) << name << " at " << width << "x" << height;
+        }
     }
 }
 

@@ -33,7 +33,7 @@ void look(Node& node, const Transform& parentToContent, Box window, const SightO
         const Box box = toContent.around(localBox);
         const Box shown = intersect(box, window);
         if (!name.empty() && shown.width > 0 && shown.height > 0)
-            list.push_back({name, box, shown.centre()});
+            list.push_back({name, box, shown.centre(), shown});
     };
 
     if (const Group* group = node.asGroup()) {
@@ -66,7 +66,7 @@ bool showsImage(Driver& driver, const std::string& name) {
 Json listed(const Sightings& sightings, const char* key) {
     const auto rounded = [](double value) { return std::round(value * 10) / 10; };
     Json list = Json::array();
-    for (const auto& [name, box, aim] : sightings)
+    for (const auto& [name, box, aim, shown] : sightings)
         list.push_back({{key, name},
                         {"x", rounded(box.centre().x)},
                         {"y", rounded(box.centre().y)},

@@ -20,6 +20,8 @@ struct Sighting {
     Box box;
     /// The middle of what is not cut off.
     Vec2 aim;
+    /// What is not cut off.
+    Box shown;
 };
 
 struct SightOptions {

@@ -13,6 +13,7 @@
 #include "scenes/level/hud/freegoldbutton.h"
 #include "scenes/level/hud/hud.h"
 #include "scenes/level/hud/hudbutton.h"
+#include "scenes/level/hud/topbar.h"
 #include "scenes/level/levelcontext.h"
 #include "scenes/level/openoverlay.h"
 #include "scenes/level/overview.h"
@@ -40,6 +41,8 @@ constexpr Vec2 leaderboardAt{-38, 0};
 constexpr Vec2 freeGoldAt{-38, -72};
 
 constexpr Vec2 badgeOffset{20, -21};
+/// Between an open column and the top bar.
+constexpr double columnGap = 4;
 
 constexpr int firstLevelWithoutHelp = 10;
 
@@ -69,11 +72,14 @@ BottomBar::BottomBar(Display& display, LevelContext& level) : HudBar(display), l
     scope().after(10s, [this] { checkNotifications(); });
 }
 
-void BottomBar::layOut(const Screen& screen) {
+void BottomBar::layOut(const Screen& screen, const TopBar& topBar, double barsApart) {
     left->x = screen._originX;
     right->x = screen._originX + screen._w;
     toolsColumn->x = left->x + toolsAt.x;
     moreColumn->x = right->x + moreAt.x;
+    // On a screen as low as the content, or wider, seven places reach up to the top bar.
+    for (HudColumn* column : {toolsColumn.get(), moreColumn.get()})
+        column->fit(topBar.clearTopFor(column->x, column->halfWidth(), columnGap) - barsApart);
 }
 
 Handle<Node> BottomBar::button(Icon icon) const {
@@ -142,8 +148,9 @@ void BottomBar::addToolsColumn() {
         add<HudColumn>(static_cast<int>(toolIcons.size()), [this] { level.hud.closeHudMenus(); });
     int place = 0;
     for (const ToolIcon& row : toolIcons)
-        addButton(*toolsColumn, row.icon, toolsColumn->place(place++),
-                  [this, row] { onToolButtonPress(level, row.tool); });
+        toolsColumn->pin(addButton(*toolsColumn, row.icon, {},
+                                   [this, row] { onToolButtonPress(level, row.tool); }),
+                         place++);
 }
 
 void BottomBar::addMoreColumn() {
@@ -170,8 +177,9 @@ void BottomBar::addMoreColumn() {
         add<HudColumn>(static_cast<int>(rows.size()), [this] { level.hud.closeHudMenus(); });
     int place = 0;
     for (const auto& [icon, action] : rows)
-        addButton(*moreColumn, icon, moreColumn->place(place++), action);
-    notificationBadges[1] = moreColumn->add<Badge>(level.kit, moreColumn->place(0) + badgeOffset);
+        moreColumn->pin(addButton(*moreColumn, icon, {}, action), place++);
+    notificationBadges[1] = moreColumn->add<Badge>(level.kit, Vec2{});
+    moreColumn->pin(notificationBadges[1], 0, badgeOffset);
 }
 
 void BottomBar::openColumn(HudColumn& column) {

@@ -15,13 +15,15 @@ class FreeGoldButton;
 class HudColumn;
 struct LevelContext;
 struct Screen;
+class TopBar;
 
 /// The row of buttons along the bottom edge, with its two pop-up columns and its badges.
 class BottomBar : public HudBar {
 public:
     BottomBar(Display& display, LevelContext& level);
 
-    void layOut(const Screen& screen);
+    /// `barsApart` is how far below the top bar it rests.
+    void layOut(const Screen& screen, const TopBar& topBar, double barsApart);
     /// A button of the row or of a column, by the icon that it has at first.
     Handle<Node> button(Icon icon) const;
     /// Hides what the first-load tutorial has not reached yet, and from level 10 the help button.

@@ -56,7 +56,7 @@ void Hud::applyScreenLayout() {
     const Screen screen = level.kit.screen();
     sliding.cancelAll();
     uiTopButtons->layOut(screen);
-    uiBottomButtons->layOut(screen);
+    uiBottomButtons->layOut(screen, *uiTopButtons, bottomBarY(screen) - screen._originY);
     uiTopButtons->y = screen._originY - (restoreCross ? topBarSlide : 0);
     uiBottomButtons->y = bottomBarY(screen) + (restoreCross ? bottomBarSlide : 0);
     uiTopButtons->isVisible = uiBottomButtons->isVisible = !restoreCross;

@@ -4,6 +4,7 @@
 #include "core/gamestats.h"
 #include "core/numbers.h"
 #include "platform/display/image.h"
+#include "platform/display/shape.h"
 #include "platform/display/transition.h"
 #include "scenes/level/hud/badge.h"
 #include "scenes/level/hud/hud.h"
@@ -13,6 +14,8 @@
 #include "utils/ui/numberlabel.h"
 #include "utils/ui/panels.h"
 #include "utils/ui/progressring.h"
+
+#include <limits>
 
 namespace varnholt {
 
@@ -62,7 +65,8 @@ void TopBar::layOut(const Screen& screen) {
 
 void TopBar::addRing() {
     ring = left->addGroup({46, 46});
-    ring->addCircle({}, 41, Paint::gradient(brassLight, brassDark))->setStroke(1.5, inkBrown);
+    rim = ring->addCircle({}, 41, Paint::gradient(brassLight, brassDark));
+    rim->setStroke(1.5, inkBrown);
     ring->addCircle({}, 36, _uiColour1);
     ring->addCircle({}, 25, inkBrown);
     xpRing = ring->add<ui::ProgressRing>(level.kit);
@@ -79,9 +83,9 @@ void TopBar::addRing() {
 void TopBar::addLeftPanel() {
     const ui::Kit& kit = level.kit;
     const auto panel = left->addGroup({291, panelY});
-    const auto backing = kit.getImage(*panel, "topbarleft");
-    backing->alpha = 0.9;
-    whenPressedAt(*backing, level, [this](Vec2) {
+    leftBacking = kit.getImage(*panel, "topbarleft");
+    leftBacking->alpha = 0.9;
+    whenPressedAt(*leftBacking, level, [this](Vec2) {
         if (level.hud.beginAction())
             openOverlay(level, request::CityStats{});
     });
@@ -100,9 +104,9 @@ void TopBar::addLeftPanel() {
 
 void TopBar::addRightPanel() {
     const ui::Kit& kit = level.kit;
-    const auto backing = kit.getImage(*right, "topbarright");
-    backing->alpha = 0.9;
-    whenPressedAt(*backing, level, [this](Vec2 point) {
+    rightBacking = kit.getImage(*right, "topbarright");
+    rightBacking->alpha = 0.9;
+    whenPressedAt(*rightBacking, level, [this](Vec2 point) {
         if (!level.hud.beginAction())
             return;
         level.mapSaver.saveMap();
@@ -121,6 +125,27 @@ void TopBar::addRightPanel() {
     saveIcon = kit.getImage(*right, "save", {160, 44}, Vec2{32, 32});
     uploadIcon = kit.getImage(*right, "saveinternet", {160, 44}, Vec2{32, 32});
     show_saveIcon(false);
+}
+
+double TopBar::clearTopFor(double x, double radius, double gap) const {
+    const Transform toBar = contentTransform().inverse();
+    const auto within = [&toBar](const Node& part) {
+        return (toBar * part.contentTransform()).around(part.localBounds().value_or(Box{}));
+    };
+    double top = -std::numeric_limits<double>::infinity();
+    for (const Handle<Image>& panel : {leftBacking, rightBacking}) {
+        const Box box = within(*panel);
+        if (x + radius + gap > box.x && x - radius - gap < box.right())
+            top = std::max(top, box.bottom() + gap);
+    }
+    // Both are round, so a column beside the ring may come higher than the ring's foot.
+    const Box ringBox = within(*rim);
+    const double reach = ringBox.width / 2 + rim->strokeWidth / 2 + radius + gap;
+    const double across = x - ringBox.centre().x;
+    if (std::abs(across) < reach)
+        top =
+            std::max(top, ringBox.centre().y + std::sqrt(reach * reach - across * across) - radius);
+    return top;
 }
 
 Vec2 TopBar::counterIcon(Currency kind) const {

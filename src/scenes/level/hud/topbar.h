@@ -21,6 +21,9 @@ public:
     TopBar(Display& display, LevelContext& level);
 
     void layOut(const Screen& screen);
+    /// The highest that the round top of a column `radius` wide on each side of `x` may come and
+    /// keep `gap` away from the ring and the panels, all in the bar's own coordinates.
+    double clearTopFor(double x, double radius, double gap) const;
     /// Where flying icons land, on the screen.
     Vec2 counterIcon(Currency kind) const;
 
@@ -45,6 +48,9 @@ private:
     Handle<Group> left;
     Handle<Group> right;
     Handle<Group> ring;
+    Handle<Circle> rim;
+    Handle<Image> leftBacking;
+    Handle<Image> rightBacking;
     Handle<Node> levelLabel;
     Handle<Badge> visitsBadge;
     std::array<Handle<Image>, 3> demandBars;
