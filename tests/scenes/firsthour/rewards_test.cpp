@@ -9,10 +9,12 @@
 #include "scenes/level/rewards/dailybonus.h"
 #include "scenes/level/screenlayers.h"
 #include "support/driver/driver.h"
+#include "support/driver/sight.h"
 #include "support/folders.h"
 #include "utils/ui/scenemanager.h"
 #include "vehicles/ambientlife.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -171,6 +173,28 @@ TEST_F(FirstHour, TheProfilerCountsWhatTheGameDrawsAndNotItself) {
         driver.display().render();
     }
     ADD_FAILURE() << "the profiler showed no new figures";
+}
+
+TEST(LevelUp, ARowOfNewBuildingsIsCutOnlyByTheWindowsEdges) {
+    // Level 2 unlocks more buildings than the row shows without scrolling.
+    for (const auto& [width, height] : {std::pair{960, 540}, {1024, 768}, {2400, 1080}}) {
+        TempFolder home;
+        Driver driver{headlessOptions(home.path())};
+        for (const std::string& line :
+             std::vector<std::string>{"start town 1", fmt::format("resize {} {}", width, height),
+                                      "set xp 900", "until CONGRATULATIONS", "wait 3000"})
+            driver.run(line);
+
+        const Box window = driver.display().viewport().visible();
+        const auto atAnEdge = [&](const Box& shown) {
+            return std::abs(shown.x - window.x) < 0.5 ||
+                   std::abs(shown.right() - window.right()) < 0.5;
+        };
+        for (const Sighting& seen : Sight(driver.display(), {.stopsAtLocks = true}).texts)
+            EXPECT_TRUE(seen.shown.width > seen.box.width - 0.5 || atAnEdge(seen.shown))
+                << seen.name << " at " << width << "x" << height;
+        EXPECT_THAT(driver.failures(), testing::IsEmpty());
+    }
 }
 
 }  // namespace
