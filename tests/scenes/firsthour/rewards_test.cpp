@@ -158,10 +158,13 @@ TEST_F(FirstHour, TheProfilerCountsWhatTheGameDrawsAndNotItself) {
                 triangles += frame->triangles;
                 drawCalls += frame->drawCalls;
             }
-            EXPECT_NEAR(last, triangles / 30, 2);
+            // Whole ones a frame, as the meter shows them.
+            const int trianglesAFrame = triangles / 30;
+            const int callsAFrame = drawCalls / 30;
+            EXPECT_NEAR(last, trianglesAFrame, 2);
             // The meter may share the game's last batch, and then costs no call of its own.
-            EXPECT_NEAR(shown(72), drawCalls / 30, 1);
-            EXPECT_GT(drawCalls / 30, 2);
+            EXPECT_NEAR(shown(72), callsAFrame, 1);
+            EXPECT_GT(callsAFrame, 2);
             return;
         }
         meter.isVisible = false;
