@@ -8,7 +8,7 @@
 #include "scenes/level/meters/profiler.h"
 #include "scenes/level/rewards/dailybonus.h"
 #include "scenes/level/screenlayers.h"
-#include "support/driver/driver.h"
+#include "support/driver/freshgame.h"
 #include "support/driver/sight.h"
 #include "support/folders.h"
 #include "utils/ui/scenemanager.h"
@@ -181,12 +181,9 @@ TEST_F(FirstHour, TheProfilerCountsWhatTheGameDrawsAndNotItself) {
 TEST(LevelUp, ARowOfNewBuildingsIsCutOnlyByTheWindowsEdges) {
     // Level 2 unlocks more buildings than the row shows without scrolling.
     for (const auto& [width, height] : {std::pair{960, 540}, {1024, 768}, {2400, 1080}}) {
-        TempFolder home;
-        Driver driver{headlessOptions(home.path())};
-        for (const std::string& line :
-             std::vector<std::string>{"start town 1", fmt::format("resize {} {}", width, height),
-                                      "set xp 900", "until CONGRATULATIONS", "wait 3000"})
-            driver.run(line);
+        FreshGame game({"start town 1", fmt::format("resize {} {}", width, height), "set xp 900",
+                        "until CONGRATULATIONS", "wait 3000"});
+        Driver& driver = game.driver;
 
         const Box window = driver.display().viewport().visible();
         const auto atAnEdge = [&](const Box& shown) {

@@ -1,8 +1,7 @@
 #include "platform/display/display.h"
 #include "scenes/shared/buildingdetail.h"
-#include "support/driver/driver.h"
+#include "support/driver/freshgame.h"
 #include "support/driver/sight.h"
-#include "support/folders.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -22,13 +21,10 @@ const BuildingCard* findCard(Node& node) {
 
 TEST(Warehouse, ACopysCardLeavesTheFiguresAboveItInView) {
     for (const auto& [width, height] : {std::pair{960, 540}, {1024, 768}, {2400, 1080}}) {
-        TempFolder home;
-        Driver driver{headlessOptions(home.path())};
-        for (const std::string& line :
-             std::vector<std::string>{"start flat 10", fmt::format("resize {} {}", width, height),
-                                      R"(set warehouse [{"building":"r1","values":[3],"count":1}])",
-                                      "icon warehouse", "wait 400"})
-            driver.run(line);
+        FreshGame game({"start flat 10", fmt::format("resize {} {}", width, height),
+                        R"(set warehouse [{"building":"r1","values":[3],"count":1}])",
+                        "icon warehouse", "wait 400"});
+        Driver& driver = game.driver;
         const std::vector<Sighting> before = Sight(driver.display()).texts;
         driver.run("press simple house");
         driver.run("wait 400");
