@@ -197,6 +197,8 @@ void CityWarehouse::unlockSlot() {
 void CityWarehouse::openBuildingPanel(const StockSlot& slot) {
     const auto card = view->add<BuildingCard>(
         context, *slot.spec, describeCopy(game.language, *slot.spec, slot.upgrade), 50ms);
+    // Clear of the strip, whose figures stay readable above it on a window as low as the content.
+    card->keepBelow(kit.screen()._originY + menuHeaderHeight + stripHeight + 4);
     row->showChevrons(false);
     scope.listen(card->closing, [this] { row->showChevrons(true); });
 

@@ -10,6 +10,8 @@
 #include "utils/ui/button.h"
 #include "utils/ui/panels.h"
 
+#include <algorithm>
+
 namespace varnholt {
 namespace {
 
@@ -67,6 +69,11 @@ void BuildingCard::addButton(std::string text, double x, Action onRelease) {
                   {.position = {x, cardSize.y / 2},
                    .text = std::move(text),
                    .onRelease = std::move(onRelease)});
+}
+
+void BuildingCard::keepBelow(double top) {
+    // The rim of the panel reaches a little beyond its size.
+    y = std::max(y, top + cardSize.y / 2 + 4);
 }
 
 void BuildingCard::close() {

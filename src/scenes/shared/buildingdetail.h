@@ -18,6 +18,8 @@ public:
 
     /// On the lower edge.
     void addButton(std::string text, double x, Action onRelease);
+    /// Moves it down where need be, so that it covers nothing above `top`, in its parent's units.
+    void keepBelow(double top);
     /// Fades it out and removes it.
     void close();
 

@@ -1,6 +1,5 @@
-#include "support/driver/driver.h"
+#include "support/driver/freshgame.h"
 #include "support/driver/sight.h"
-#include "support/folders.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -12,12 +11,9 @@ namespace {
 
 TEST(SettingsScreen, ItsListEndsAboveTheChevronUntilItIsScrolled) {
     for (const auto& [width, height] : {std::pair{960, 540}, {1024, 768}, {2400, 1080}}) {
-        TempFolder home;
-        Driver driver{headlessOptions(home.path())};
-        for (const std::string& line :
-             std::vector<std::string>{"start town 3", fmt::format("resize {} {}", width, height),
-                                      "icon more", "wait 400", "icon settings", "wait 400"})
-            driver.run(line);
+        FreshGame game({"start town 3", fmt::format("resize {} {}", width, height), "icon more",
+                        "wait 400", "icon settings", "wait 400"});
+        Driver& driver = game.driver;
 
         const Sight sight(driver.display(), {.stopsAtLocks = true});
         const auto chevron = std::ranges::find(sight.images, "chevrondown", &Sighting::name);

@@ -8,11 +8,13 @@
 #include "scenes/level/meters/profiler.h"
 #include "scenes/level/rewards/dailybonus.h"
 #include "scenes/level/screenlayers.h"
-#include "support/driver/driver.h"
+#include "support/driver/freshgame.h"
+#include "support/driver/sight.h"
 #include "support/folders.h"
 #include "utils/ui/scenemanager.h"
 #include "vehicles/ambientlife.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -156,10 +158,13 @@ TEST_F(FirstHour, TheProfilerCountsWhatTheGameDrawsAndNotItself) {
                 triangles += frame->triangles;
                 drawCalls += frame->drawCalls;
             }
-            EXPECT_NEAR(last, triangles / 30, 2);
+            // Whole ones a frame, as the meter shows them.
+            const int trianglesAFrame = triangles / 30;
+            const int callsAFrame = drawCalls / 30;
+            EXPECT_NEAR(last, trianglesAFrame, 2);
             // The meter may share the game's last batch, and then costs no call of its own.
-            EXPECT_NEAR(shown(72), drawCalls / 30, 1);
-            EXPECT_GT(drawCalls / 30, 2);
+            EXPECT_NEAR(shown(72), callsAFrame, 1);
+            EXPECT_GT(callsAFrame, 2);
             return;
         }
         meter.isVisible = false;
@@ -171,6 +176,25 @@ TEST_F(FirstHour, TheProfilerCountsWhatTheGameDrawsAndNotItself) {
         driver.display().render();
     }
     ADD_FAILURE() << "the profiler showed no new figures";
+}
+
+TEST(LevelUp, ARowOfNewBuildingsIsCutOnlyByTheWindowsEdges) {
+    // Level 2 unlocks more buildings than the row shows without scrolling.
+    for (const auto& [width, height] : {std::pair{960, 540}, {1024, 768}, {2400, 1080}}) {
+        FreshGame game({"start town 1", fmt::format("resize {} {}", width, height), "set xp 900",
+                        "until CONGRATULATIONS", "wait 3000"});
+        Driver& driver = game.driver;
+
+        const Box window = driver.display().viewport().visible();
+        const auto atAnEdge = [&](const Box& shown) {
+            return std::abs(shown.x - window.x) < 0.5 ||
+                   std::abs(shown.right() - window.right()) < 0.5;
+        };
+        for (const Sighting& seen : Sight(driver.display(), {.stopsAtLocks = true}).texts)
+            EXPECT_TRUE(seen.shown.width > seen.box.width - 0.5 || atAnEdge(seen.shown))
+                << seen.name << " at " << width << "x" << height;
+        EXPECT_THAT(driver.failures(), testing::IsEmpty());
+    }
 }
 
 }  // namespace

@@ -253,5 +253,37 @@ TEST_F(OnTheMap, AnOpenColumnKeepsClearOfTheTopBarOnEveryShapeOfWindow) {
     }
 }
 
+/// What it shows of itself, with its groups: a capture draws it even where it is hidden.
+std::vector<bool> shownPixels(Display& display, Node& node) {
+    for (const Node* link = &node; link; link = link->parent())
+        if (!link->isVisible || link->alpha <= 0)
+            return std::vector<bool>(inkedPixels(display, node).size());
+    return inkedPixels(display, node);
+}
+
+TEST_F(OnTheMap, TheOpenToolsColumnHidesTheSuggestionsBesideIt) {
+    // The strip lies at the back of the bottom bar.
+    const Handle<Node> strip = level.hud.uiBottomButtons->children().front();
+    for (const auto& [width, height] : {std::pair{960, 540}, {1024, 768}, {2400, 1080}}) {
+        play({fmt::format("resize {} {}", width, height), "wait 3000"});
+        ASSERT_THAT(shownPixels(level.display, *strip), testing::Contains(true));
+
+        play({"icon tools"});
+        Group& column = *level.hud.uiBottomButtons->button(Icon::Road)->parent();
+        const Handle<Node> dimmer = column.children().front();
+        dimmer->isVisible = false;
+        const std::vector<bool> drawn = inkedPixels(level.display, column);
+        dimmer->isVisible = true;
+        const std::vector<bool> suggestions = shownPixels(level.display, *strip);
+        long both = 0;
+        for (std::size_t pixel = 0; pixel < drawn.size(); ++pixel)
+            both += drawn[pixel] && suggestions[pixel];
+        EXPECT_EQ(both, 0) << width << "x" << height;
+
+        play({"tap 480 270"});
+        EXPECT_THAT(shownPixels(level.display, *strip), testing::Contains(true));
+    }
+}
+
 }  // namespace
 }  // namespace varnholt::test

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <fstream>
 
 namespace varnholt::test {
 
@@ -66,19 +67,28 @@ bool showsImage(Driver& driver, const std::string& name) {
 Json listed(const Sightings& sightings, const char* key) {
     const auto rounded = [](double value) { return std::round(value * 10) / 10; };
     Json list = Json::array();
-    for (const auto& [name, box, aim, shown] : sightings)
-        list.push_back({{key, name},
-                        {"x", rounded(box.centre().x)},
-                        {"y", rounded(box.centre().y)},
-                        {"width", rounded(box.width)},
-                        {"height", rounded(box.height)}});
+    for (const auto& [name, box, aim, shown] : sightings) {
+        Json seen{{key, name},
+                  {"x", rounded(box.centre().x)},
+                  {"y", rounded(box.centre().y)},
+                  {"width", rounded(box.width)},
+                  {"height", rounded(box.height)}};
+        // Only where a scroll area or the window cuts it, so that the usual answer stays short.
+        if (shown.width < box.width - 0.05 || shown.height < box.height - 0.05)
+            seen["shown"] = {rounded(shown.x), rounded(shown.y), rounded(shown.width),
+                             rounded(shown.height)};
+        list.push_back(seen);
+    }
     return list;
 }
 
+Json seen(Driver& driver, const SightOptions& options = {}) {
+    const Sight sight(driver.display(), options);
+    return {{"texts", listed(sight.texts, "text")}, {"images", listed(sight.images, "name")}};
+}
+
 void see(Driver& driver, Arguments&, Json& answer) {
-    const Sight sight(driver.display());
-    answer["texts"] = listed(sight.texts, "text");
-    answer["images"] = listed(sight.images, "name");
+    answer.update(seen(driver));
 }
 
 void until(Driver& driver, Arguments& arguments, Json&) {
@@ -120,6 +130,9 @@ void stop(Driver& driver, Arguments& arguments, Json&) {
         return;
     std::filesystem::create_directories(driver.album);
     driver.run(fmt::format("shot {}/{}.png", driver.album.string(), name));
+    // What the picture shows above any screen lock, for a script that looks for overlaps.
+    std::ofstream(driver.album / (name + ".json"))
+        << seen(driver, {.stopsAtLocks = true}).dump(1) << '\n';
 }
 
 }  // namespace

@@ -38,7 +38,15 @@ constexpr double pictureSide = 58;
 Suggestions::Suggestions(LevelContext& level)
     : level(level), holder(level.hud.uiBottomButtons->addGroup()), scope(level.services.scheduler) {
     holder->toBack();
-    scope.listen(level.hud.hidden, [this](bool isHidden) { holder->isVisible = !isHidden; });
+    scope.listen(level.hud.hidden, [this](bool isHidden) {
+        isHudHidden = isHidden;
+        showHolder();
+    });
+    // The open tools column would cover the strip's edge.
+    scope.listen(level.hud.uiBottomButtons->toolsColumnOpened, [this](bool isOpen) {
+        isUnderToolsColumn = isOpen;
+        showHolder();
+    });
     scope.listen(level.city.events.tutorialPaid, [this](std::int64_t money) { showReward(money); });
     scope.listen(level.display.resized, [this] {
         if (strip)
@@ -105,6 +113,10 @@ void Suggestions::rebuild() {
     strip->isVisible = !icons.empty();
     strip->setContentSize({stripWidth, bottom + fadingEnd});
     strip->scrollTo(scrolled);
+}
+
+void Suggestions::showHolder() {
+    holder->isVisible = !isHudHidden && !isUnderToolsColumn;
 }
 
 void Suggestions::slideIn() {

@@ -30,6 +30,7 @@ private:
     void explain(int row);
     void closeSpeech(Millis fade);
     void showReward(std::int64_t money);
+    void showHolder();
 
     LevelContext& level;
     /// Lies in the bottom bar, and so fades with it.
@@ -39,6 +40,8 @@ private:
     std::map<int, Handle<Group>> icons;
     Handle<Group> speech;
     Handle<Group> explainedIcon;
+    bool isHudHidden = false;
+    bool isUnderToolsColumn = false;
     Scope scope;
 };
 

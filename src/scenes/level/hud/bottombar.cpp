@@ -186,11 +186,14 @@ void BottomBar::openColumn(HudColumn& column) {
     level.hud.prepareHudAction();
     toFront();
     column.open();
+    if (&column == toolsColumn.get())
+        toolsColumnOpened.emit(true);
 }
 
 void BottomBar::closeColumns() {
     toolsColumn->close();
     moreColumn->close();
+    toolsColumnOpened.emit(false);
 }
 
 void BottomBar::showButtons() {

@@ -37,6 +37,9 @@ public:
 
     Handle<EyeButton> eyeButton;
     Handle<FreeGoldButton> freeGoldButton;
+    /// The tools column opened (true) or closed. It stands too close to the suggestions strip for
+    /// the two to show side by side.
+    Signal<bool> toolsColumnOpened;
 
 private:
     Handle<Image> addButton(Group& side, Icon icon, Vec2 centre, Action action,

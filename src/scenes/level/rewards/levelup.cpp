@@ -20,6 +20,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace varnholt {
 
 namespace {
@@ -110,8 +112,11 @@ private:
         if (unlocked.size() <= mostCardsInView) {
             row = addGroup({-width / 2, rowY - height / 2});
         } else {
+            // Out to the window's edges, so that on a wide window the last card is not cut off
+            // in the middle of the screen.
+            const double shown = std::min(width, kit.screen()._w);
             const auto view = add<ScrollView>(
-                ScrollOptions{.frame = {-contentWidth / 2, rowY - height / 2, contentWidth, height},
+                ScrollOptions{.frame = {-shown / 2, rowY - height / 2, shown, height},
                               .scrollsX = true,
                               .scrollsY = false});
             view->setContentSize({width, height});
