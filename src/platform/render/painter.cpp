@@ -6,7 +6,9 @@
 #include <cstring>
 #include <ctime>
 #include <limits>
+#include <numbers>
 #include <numeric>
+#include <tuple>
 
 namespace varnholt {
 
@@ -41,6 +43,26 @@ Box onWholePixels(const Box& box) {
     const double x = std::round(box.x);
     const double y = std::round(box.y);
     return {x, y, std::round(box.right()) - x, std::round(box.bottom()) - y};
+}
+
+/// Where a picture drawn on these corners can change pixels, when its ink lies within `reach`
+/// times the ellipse inscribed in it: none unless the corners are turned, where that is less
+/// than their bounds.
+std::optional<Box> inkedWithin(const Painter::Quad& corners, float reach) {
+    const bool isUpright = (corners[0].x == corners[1].x && corners[0].y == corners[3].y) ||
+                           (corners[0].y == corners[1].y && corners[0].x == corners[3].x);
+    if (isUpright || reach >= std::numbers::sqrt2)
+        return std::nullopt;
+    // A transform's corners lie on a parallelogram, whose sides map the ellipse's axes.
+    const Vec2 across = corners[3] - corners[0];
+    const Vec2 down = corners[1] - corners[0];
+    const Vec2 centre = between(corners[0], corners[2], 0.5);
+    if ((centre - between(corners[1], corners[3], 0.5)).length() > 1e-6 * (across.length() + 1))
+        return std::nullopt;
+    // Half a pixel for the rasteriser's rounding of where each pixel samples, and more.
+    const double halfWidth = 0.5 * reach * std::hypot(across.x, down.x) + 1;
+    const double halfHeight = 0.5 * reach * std::hypot(across.y, down.y) + 1;
+    return Box{centre.x - halfWidth, centre.y - halfHeight, 2 * halfWidth, 2 * halfHeight};
 }
 
 const void* bufferOffset(std::size_t bytes) {
@@ -467,7 +489,11 @@ void Painter::drawTraced(Node& node, const Transform& toPixels, double opacity) 
     const std::size_t firstIndex = indices.size();
     const std::size_t firstBatch = batches.size();
     const int submitsBefore = submits;
+    // An object drawn within another's drawing counts its ink apart.
+    const auto outerInk = std::pair(inkBounds, std::exchange(inkVertices, 0));
     node.draw(*this, toPixels, opacity);
+    const auto ink = std::pair(inkBounds, inkVertices);
+    std::tie(inkBounds, inkVertices) = outerInk;
     Node::Trace& last = node.drawn;
     Node::Trace now;
     // Once every cell is to be drawn again, as in a pan, the objects still to come can add
@@ -496,6 +522,8 @@ void Painter::drawTraced(Node& node, const Transform& toPixels, double opacity) 
             now.isTimed = last.isTimed;
         } else {
             bound(now);
+            if (ink.second > 0 && ink.second == now.vertexCount)
+                cutToInk(now, ink.first);
             now.isTimed = readsTime(now);
         }
     }
@@ -772,6 +800,18 @@ void Painter::bound(Node::Trace& trace) const {
     trace.bottom = static_cast<float>(box.bottom());
 }
 
+void Painter::cutToInk(Node::Trace& trace, const Box& ink) const {
+    const Box within = intersect(trace.box(), intersect(ink, scissor));
+    if (within.width <= 0 || within.height <= 0)
+        return;
+    const double left = std::floor(within.x);
+    const double top = std::floor(within.y);
+    trace.left = static_cast<float>(left);
+    trace.top = static_cast<float>(top);
+    trace.right = static_cast<float>(std::ceil(within.right()));
+    trace.bottom = static_cast<float>(std::ceil(within.bottom()));
+}
+
 bool Painter::readsTime(const Node::Trace& trace) {
     for (std::size_t i = trace.firstBatch; i < trace.firstBatch + trace.batchCount; ++i)
         if (programs.usesTime(batches[i].state.filter))
@@ -798,6 +838,12 @@ void Painter::drawQuad(const Quad& corners, const Material& material, const Pain
         return;
 
     const std::uint32_t first = beginGeometry(home, material);
+    // Only where the picture itself is drawn: an effect may draw where it is clear.
+    if (aim == Aim::Window && !material.effect)
+        if (const std::optional<Box> within = inkedWithin(corners, home.inkReach)) {
+            inkBounds = inkVertices > 0 ? unite(inkBounds, *within) : *within;
+            inkVertices += 4;
+        }
     const Stamp stamp(home, material);
     const bool isEven = tint.from == tint.to;
     const Pixel even = Pixel::of(tint.from.withAlpha(tint.from.a * opacity));

@@ -150,6 +150,8 @@ private:
     /// Its bounds on the screen, cut by the clips.
     void bound(Node::Trace& trace) const;
     bool readsTime(const Node::Trace& trace);
+    /// Narrows its bounds to where the ink of its pictures lies.
+    void cutToInk(Node::Trace& trace, const Box& ink) const;
     void addWhereItWas(const Node& node);
     /// `isWhole` tells whether all its geometry is still at hand. Returns whether it keeps the
     /// bounds of each triangle.
@@ -368,6 +370,10 @@ private:
     };
     std::vector<DrawnSpan> drawnSpans;
     bool isTracingParticles = false;
+    /// Of the object being traced: the bounds of the ink of its turned round pictures, and how
+    /// many of its vertices those drew. Where they drew all, its pixels change only within.
+    Box inkBounds;
+    std::size_t inkVertices = 0;
     /// Something that was drawn after particles in the last frame is drawn before them now.
     bool isParticleReordered = false;
     /// For each slot of `held`: a key of its own for the object that holds it, never used again.
