@@ -243,6 +243,27 @@ TEST(Damage, ATurningRoundPictureIsDrawnAgainOnlyAroundItsInk) {
             EXPECT_EQ(share <= discShare, isRound) << what << ", turned " << turn;
         }
     }
+
+    // Particles that spin, as smoke does: each draws again only around its own ink. The same
+    // seed plays the same particles with either picture.
+    std::vector<double> shares[2];
+    for (const bool isRound : {true, false}) {
+        Scene scene;
+        EffectFile puffs;
+        puffs.picture = isRound ? round : plain({0.9, 0.7, 0.2, 0.8}, {side, side});
+        puffs.speed = 30;
+        puffs.angleVariance = 180;
+        puffs.startParticleSize = puffs.finishParticleSize = 40;
+        puffs.rotationVariance = 180;
+        puffs.spinVariance = 90;
+        const Handle<Emitter> emitter = scene.world->add<Emitter>(puffs);
+        emitter->setPosition({480, 330});
+        for (int frame = 0; frame < 12; ++frame)
+            shares[isRound ? 0 : 1].push_back(
+                scene.nextFrame(fmt::format("spinning particles, frame {}", frame)));
+    }
+    for (std::size_t frame = 2; frame < shares[0].size(); ++frame)
+        EXPECT_LT(shares[0][frame], shares[1][frame]) << frame;
 }
 
 TEST(Damage, AChangeAmongManyStillObjectsIsDrawnWithTheirOwnCorners) {

@@ -8,7 +8,6 @@
 #include <limits>
 #include <numbers>
 #include <numeric>
-#include <tuple>
 
 namespace varnholt {
 
@@ -415,6 +414,7 @@ void Painter::begin(unsigned framebuffer, const Canvas& canvas, Aim purpose) {
     targetFramebuffer = framebuffer;
     aim = purpose;
     isCleared = false;
+    inkedQuads.clear();
     scissor = {0, 0, static_cast<double>(canvas.width), static_cast<double>(canvas.height)};
     masking = {};
     lastStats = {};
@@ -489,11 +489,12 @@ void Painter::drawTraced(Node& node, const Transform& toPixels, double opacity) 
     const std::size_t firstIndex = indices.size();
     const std::size_t firstBatch = batches.size();
     const int submitsBefore = submits;
-    // An object drawn within another's drawing counts its ink apart.
-    const auto outerInk = std::pair(inkBounds, std::exchange(inkVertices, 0));
+    const std::size_t firstInked = inkedQuads.size();
     node.draw(*this, toPixels, opacity);
-    const auto ink = std::pair(inkBounds, inkVertices);
-    std::tie(inkBounds, inkVertices) = outerInk;
+    // An object drawn within another's drawing keeps its quads to itself.
+    const std::vector<InkedQuad> inked(inkedQuads.begin() + static_cast<std::ptrdiff_t>(firstInked),
+                                       inkedQuads.end());
+    inkedQuads.resize(firstInked);
     Node::Trace& last = node.drawn;
     Node::Trace now;
     // Once every cell is to be drawn again, as in a pan, the objects still to come can add
@@ -522,8 +523,7 @@ void Painter::drawTraced(Node& node, const Transform& toPixels, double opacity) 
             now.isTimed = last.isTimed;
         } else {
             bound(now);
-            if (ink.second > 0 && ink.second == now.vertexCount)
-                cutToInk(now, ink.first);
+            cutToInk(now, inked);
             now.isTimed = readsTime(now);
         }
     }
@@ -538,7 +538,7 @@ void Painter::drawTraced(Node& node, const Transform& toPixels, double opacity) 
             isTracingParticles = last.isLively;
             addWhereItWas(node);
             isTracingParticles = isLively;
-            now.hasFootprint = addWhereItIs(node, now, firstIndex, submits == submitsBefore);
+            now.hasFootprint = addWhereItIs(node, now, firstIndex, submits == submitsBefore, inked);
         } else if (now.isTimed && isTimeMoving) {
             // It changes by itself, but only on its own triangles.
             for (std::size_t i = firstIndex; i + 2 < indices.size(); i += 3) {
@@ -661,7 +661,7 @@ void Painter::addWhereItWas(const Node& node) {
 }
 
 bool Painter::addWhereItIs(const Node& node, const Node::Trace& now, std::size_t firstIndex,
-                           bool isWhole) {
+                           bool isWhole, std::span<const InkedQuad> inked) {
     // Particles spread far apart cost only their own places, now and when they move on.
     constexpr std::size_t fewTriangles = 2;
     if (!isWhole || indices.size() - firstIndex <= 3 * fewTriangles || damage.isCovered()) {
@@ -672,15 +672,24 @@ bool Painter::addWhereItIs(const Node& node, const Node::Trace& now, std::size_t
     }
     std::vector<Box>& boxes = footprints[&node];
     boxes.clear();
+    // A quad's two triangles begin at its first corner; the quads come in the order drawn.
+    auto quad = inked.begin();
     for (std::size_t i = firstIndex; i + 2 < indices.size(); i += 3) {
         const Vec2 a = vertexAt(indices[i]);
         const Vec2 b = vertexAt(indices[i + 1]);
         const Vec2 c = vertexAt(indices[i + 2]);
         const double left = std::min({a.x, b.x, c.x});
         const double top = std::min({a.y, b.y, c.y});
-        const Box box = intersect(
+        Box box = intersect(
             {left, top, std::max({a.x, b.x, c.x}) - left, std::max({a.y, b.y, c.y}) - top},
             scissor);
+        while (quad != inked.end() && quad->firstVertex + 4 <= indices[i])
+            ++quad;
+        if (quad != inked.end() && quad->firstVertex <= indices[i]) {
+            const Box within = intersect(box, quad->within);
+            if (within.width > 0 && within.height > 0)
+                box = within;
+        }
         if (box.width > 0 && box.height > 0) {
             boxes.push_back(box);
             addDamage(box);
@@ -800,7 +809,12 @@ void Painter::bound(Node::Trace& trace) const {
     trace.bottom = static_cast<float>(box.bottom());
 }
 
-void Painter::cutToInk(Node::Trace& trace, const Box& ink) const {
+void Painter::cutToInk(Node::Trace& trace, std::span<const InkedQuad> inked) const {
+    if (inked.empty() || 4 * inked.size() != trace.vertexCount)
+        return;
+    Box ink = inked.front().within;
+    for (const InkedQuad& quad : inked)
+        ink = unite(ink, quad.within);
     const Box within = intersect(trace.box(), intersect(ink, scissor));
     if (within.width <= 0 || within.height <= 0)
         return;
@@ -840,10 +854,8 @@ void Painter::drawQuad(const Quad& corners, const Material& material, const Pain
     const std::uint32_t first = beginGeometry(home, material);
     // Only where the picture itself is drawn: an effect may draw where it is clear.
     if (aim == Aim::Window && !material.effect)
-        if (const std::optional<Box> within = inkedWithin(corners, home.inkReach)) {
-            inkBounds = inkVertices > 0 ? unite(inkBounds, *within) : *within;
-            inkVertices += 4;
-        }
+        if (const std::optional<Box> within = inkedWithin(corners, home.inkReach))
+            inkedQuads.push_back({first, *within});
     const Stamp stamp(home, material);
     const bool isEven = tint.from == tint.to;
     const Pixel even = Pixel::of(tint.from.withAlpha(tint.from.a * opacity));
