@@ -208,6 +208,64 @@ TEST(Damage, EachKindOfChangeIsDrawnAgainWhereItWasAndWhereItIs) {
     }
 }
 
+TEST(Damage, ATurningRoundPictureIsDrawnAgainOnlyAroundItsInk) {
+    // A disc in a square picture, as the rays behind a button: turned, its square's corners reach
+    // far beyond the disc, but only the disc changes any pixel.
+    const int side = 120;
+    Bitmap disc(side, side, Pixel{});
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            if (std::hypot(x + 0.5 - side / 2.0, y + 0.5 - side / 2.0) < side / 2.0 - 1)
+                disc.at(x, y) = Pixel::of({0.9, 0.7 + 0.002 * x, 0.2, 0.8});
+    const PicturePtr round = Picture::of(std::move(disc));
+    struct Case {
+        std::string what;
+        PicturePtr picture;
+        Blend blend;
+        bool isRound;
+    };
+    const std::vector<Case> cases{
+        {"a round picture", round, Blend::Normal, true},
+        {"added", round, Blend::Add, true},
+        {"multiplied", round, Blend::Multiply, true},
+        {"a square one", plain({0.9, 0.7, 0.2, 0.8}, {side, side}), Blend::Normal, false},
+    };
+    // The disc's bounds, with a texel and a pixel all round for the sampling's reach.
+    const double discShare = (side + 8.0) * (side + 8.0) / windowPixels;
+    for (const auto& [what, picture, blend, isRound] : cases) {
+        Scene scene;
+        const Handle<Image> turning = scene.world->addImage(picture, {480, 330});
+        turning->blend = blend;
+        scene.nextFrame(what + ", added");
+        for (int turn = 1; turn < 10; ++turn) {
+            turning->rotation = 9.0 * turn;
+            const double share = scene.nextFrame(fmt::format("{}, turned {}", what, turn));
+            EXPECT_EQ(share <= discShare, isRound) << what << ", turned " << turn;
+        }
+    }
+
+    // Particles that spin, as smoke does: each draws again only around its own ink. The same
+    // seed plays the same particles with either picture.
+    std::vector<double> shares[2];
+    for (const bool isRound : {true, false}) {
+        Scene scene;
+        EffectFile puffs;
+        puffs.picture = isRound ? round : plain({0.9, 0.7, 0.2, 0.8}, {side, side});
+        puffs.speed = 30;
+        puffs.angleVariance = 180;
+        puffs.startParticleSize = puffs.finishParticleSize = 40;
+        puffs.rotationVariance = 180;
+        puffs.spinVariance = 90;
+        const Handle<Emitter> emitter = scene.world->add<Emitter>(puffs);
+        emitter->setPosition({480, 330});
+        for (int frame = 0; frame < 12; ++frame)
+            shares[isRound ? 0 : 1].push_back(
+                scene.nextFrame(fmt::format("spinning particles, frame {}", frame)));
+    }
+    for (std::size_t frame = 2; frame < shares[0].size(); ++frame)
+        EXPECT_LT(shares[0][frame], shares[1][frame]) << frame;
+}
+
 TEST(Damage, AChangeAmongManyStillObjectsIsDrawnWithTheirOwnCorners) {
     // A field whose vertices far outnumber those of the few that a small change draws again.
     Scene scene;

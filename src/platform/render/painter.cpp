@@ -6,6 +6,7 @@
 #include <cstring>
 #include <ctime>
 #include <limits>
+#include <numbers>
 #include <numeric>
 
 namespace varnholt {
@@ -41,6 +42,26 @@ Box onWholePixels(const Box& box) {
     const double x = std::round(box.x);
     const double y = std::round(box.y);
     return {x, y, std::round(box.right()) - x, std::round(box.bottom()) - y};
+}
+
+/// Where a picture drawn on these corners can change pixels, when its ink lies within `reach`
+/// times the ellipse inscribed in it: none unless the corners are turned, where that is less
+/// than their bounds.
+std::optional<Box> inkedWithin(const Painter::Quad& corners, float reach) {
+    const bool isUpright = (corners[0].x == corners[1].x && corners[0].y == corners[3].y) ||
+                           (corners[0].y == corners[1].y && corners[0].x == corners[3].x);
+    if (isUpright || reach >= std::numbers::sqrt2)
+        return std::nullopt;
+    // A transform's corners lie on a parallelogram, whose sides map the ellipse's axes.
+    const Vec2 across = corners[3] - corners[0];
+    const Vec2 down = corners[1] - corners[0];
+    const Vec2 centre = between(corners[0], corners[2], 0.5);
+    if ((centre - between(corners[1], corners[3], 0.5)).length() > 1e-6 * (across.length() + 1))
+        return std::nullopt;
+    // Half a pixel for the rasteriser's rounding of where each pixel samples, and more.
+    const double halfWidth = 0.5 * reach * std::hypot(across.x, down.x) + 1;
+    const double halfHeight = 0.5 * reach * std::hypot(across.y, down.y) + 1;
+    return Box{centre.x - halfWidth, centre.y - halfHeight, 2 * halfWidth, 2 * halfHeight};
 }
 
 const void* bufferOffset(std::size_t bytes) {
@@ -393,6 +414,7 @@ void Painter::begin(unsigned framebuffer, const Canvas& canvas, Aim purpose) {
     targetFramebuffer = framebuffer;
     aim = purpose;
     isCleared = false;
+    inkedQuads.clear();
     scissor = {0, 0, static_cast<double>(canvas.width), static_cast<double>(canvas.height)};
     masking = {};
     lastStats = {};
@@ -467,7 +489,12 @@ void Painter::drawTraced(Node& node, const Transform& toPixels, double opacity) 
     const std::size_t firstIndex = indices.size();
     const std::size_t firstBatch = batches.size();
     const int submitsBefore = submits;
+    const std::size_t firstInked = inkedQuads.size();
     node.draw(*this, toPixels, opacity);
+    // An object drawn within another's drawing keeps its quads to itself.
+    const std::vector<InkedQuad> inked(inkedQuads.begin() + static_cast<std::ptrdiff_t>(firstInked),
+                                       inkedQuads.end());
+    inkedQuads.resize(firstInked);
     Node::Trace& last = node.drawn;
     Node::Trace now;
     // Once every cell is to be drawn again, as in a pan, the objects still to come can add
@@ -496,6 +523,7 @@ void Painter::drawTraced(Node& node, const Transform& toPixels, double opacity) 
             now.isTimed = last.isTimed;
         } else {
             bound(now);
+            cutToInk(now, inked);
             now.isTimed = readsTime(now);
         }
     }
@@ -510,7 +538,7 @@ void Painter::drawTraced(Node& node, const Transform& toPixels, double opacity) 
             isTracingParticles = last.isLively;
             addWhereItWas(node);
             isTracingParticles = isLively;
-            now.hasFootprint = addWhereItIs(node, now, firstIndex, submits == submitsBefore);
+            now.hasFootprint = addWhereItIs(node, now, firstIndex, submits == submitsBefore, inked);
         } else if (now.isTimed && isTimeMoving) {
             // It changes by itself, but only on its own triangles.
             for (std::size_t i = firstIndex; i + 2 < indices.size(); i += 3) {
@@ -633,7 +661,7 @@ void Painter::addWhereItWas(const Node& node) {
 }
 
 bool Painter::addWhereItIs(const Node& node, const Node::Trace& now, std::size_t firstIndex,
-                           bool isWhole) {
+                           bool isWhole, std::span<const InkedQuad> inked) {
     // Particles spread far apart cost only their own places, now and when they move on.
     constexpr std::size_t fewTriangles = 2;
     if (!isWhole || indices.size() - firstIndex <= 3 * fewTriangles || damage.isCovered()) {
@@ -644,15 +672,24 @@ bool Painter::addWhereItIs(const Node& node, const Node::Trace& now, std::size_t
     }
     std::vector<Box>& boxes = footprints[&node];
     boxes.clear();
+    // A quad's two triangles begin at its first corner; the quads come in the order drawn.
+    auto quad = inked.begin();
     for (std::size_t i = firstIndex; i + 2 < indices.size(); i += 3) {
         const Vec2 a = vertexAt(indices[i]);
         const Vec2 b = vertexAt(indices[i + 1]);
         const Vec2 c = vertexAt(indices[i + 2]);
         const double left = std::min({a.x, b.x, c.x});
         const double top = std::min({a.y, b.y, c.y});
-        const Box box = intersect(
+        Box box = intersect(
             {left, top, std::max({a.x, b.x, c.x}) - left, std::max({a.y, b.y, c.y}) - top},
             scissor);
+        while (quad != inked.end() && quad->firstVertex + 4 <= indices[i])
+            ++quad;
+        if (quad != inked.end() && quad->firstVertex <= indices[i]) {
+            const Box within = intersect(box, quad->within);
+            if (within.width > 0 && within.height > 0)
+                box = within;
+        }
         if (box.width > 0 && box.height > 0) {
             boxes.push_back(box);
             addDamage(box);
@@ -772,6 +809,23 @@ void Painter::bound(Node::Trace& trace) const {
     trace.bottom = static_cast<float>(box.bottom());
 }
 
+void Painter::cutToInk(Node::Trace& trace, std::span<const InkedQuad> inked) const {
+    if (inked.empty() || 4 * inked.size() != trace.vertexCount)
+        return;
+    Box ink = inked.front().within;
+    for (const InkedQuad& quad : inked)
+        ink = unite(ink, quad.within);
+    const Box within = intersect(trace.box(), intersect(ink, scissor));
+    if (within.width <= 0 || within.height <= 0)
+        return;
+    const double left = std::floor(within.x);
+    const double top = std::floor(within.y);
+    trace.left = static_cast<float>(left);
+    trace.top = static_cast<float>(top);
+    trace.right = static_cast<float>(std::ceil(within.right()));
+    trace.bottom = static_cast<float>(std::ceil(within.bottom()));
+}
+
 bool Painter::readsTime(const Node::Trace& trace) {
     for (std::size_t i = trace.firstBatch; i < trace.firstBatch + trace.batchCount; ++i)
         if (programs.usesTime(batches[i].state.filter))
@@ -798,6 +852,10 @@ void Painter::drawQuad(const Quad& corners, const Material& material, const Pain
         return;
 
     const std::uint32_t first = beginGeometry(home, material);
+    // Only where the picture itself is drawn: an effect may draw where it is clear.
+    if (aim == Aim::Window && !material.effect)
+        if (const std::optional<Box> within = inkedWithin(corners, home.inkReach))
+            inkedQuads.push_back({first, *within});
     const Stamp stamp(home, material);
     const bool isEven = tint.from == tint.to;
     const Pixel even = Pixel::of(tint.from.withAlpha(tint.from.a * opacity));

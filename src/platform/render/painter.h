@@ -127,6 +127,13 @@ private:
     enum class Aim { Window, WholeWindow, Bitmap };
     struct Surface;
 
+    /// A quad of a turned round picture, with the bounds of its ink: its pixels change only
+    /// within.
+    struct InkedQuad {
+        std::size_t firstVertex;
+        Box within;
+    };
+
     void paintInto(unsigned framebuffer, const Canvas& canvas, const Action& paint);
     void begin(unsigned framebuffer, const Canvas& canvas, Aim aim);
     /// Draws the object, and notes in the window's damage where it differs from the last frame.
@@ -150,11 +157,13 @@ private:
     /// Its bounds on the screen, cut by the clips.
     void bound(Node::Trace& trace) const;
     bool readsTime(const Node::Trace& trace);
+    /// Narrows its bounds to where the ink of its pictures lies, when they are all it drew.
+    void cutToInk(Node::Trace& trace, std::span<const InkedQuad> inked) const;
     void addWhereItWas(const Node& node);
     /// `isWhole` tells whether all its geometry is still at hand. Returns whether it keeps the
     /// bounds of each triangle.
     bool addWhereItIs(const Node& node, const Node::Trace& now, std::size_t firstIndex,
-                      bool isWhole);
+                      bool isWhole, std::span<const InkedQuad> inked);
     /// Adds the objects that have changed places, but nothing else, since the last frame.
     void addReordered();
     Vec2 vertexAt(std::uint32_t index) const;
@@ -368,6 +377,8 @@ private:
     };
     std::vector<DrawnSpan> drawnSpans;
     bool isTracingParticles = false;
+    /// The quads of turned round pictures drawn so far in the frame's traced objects.
+    std::vector<InkedQuad> inkedQuads;
     /// Something that was drawn after particles in the last frame is drawn before them now.
     bool isParticleReordered = false;
     /// For each slot of `held`: a key of its own for the object that holds it, never used again.

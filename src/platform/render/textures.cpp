@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 namespace varnholt {
 
@@ -47,6 +48,32 @@ PixelBox grown(PixelBox box) {
 
 Box toBox(PixelBox box) {
     return {box.x * 1.0, box.y * 1.0, box.width * 1.0, box.height * 1.0};
+}
+
+/// How far the ink of a picture of this size reaches from its middle, as a share of the ellipse
+/// inscribed in it. Bilinear sampling draws within half a texel around each inked one; a whole
+/// texel is counted.
+float inkReach(const Bitmap& bitmap, Vec2 size) {
+    const Vec2 half = size * 0.5;
+    double farthest = 0;
+    for (int y = 0; y < bitmap.height(); ++y) {
+        const Pixel* row = &bitmap.at(0, y);
+        int first = 0;
+        while (first < bitmap.width() && row[first] == Pixel{})
+            ++first;
+        if (first == bitmap.width())
+            continue;
+        int end = bitmap.width();
+        while (row[end - 1] == Pixel{})
+            --end;
+        // The farthest point of a box from the middle is one of its corners.
+        for (const double x : {first - 1.0, end + 1.0})
+            for (const double down : {y - 1.0, y + 2.0}) {
+                const Vec2 at{(x - half.x) / half.x, (down - half.y) / half.y};
+                farthest = std::max(farthest, at.x * at.x + at.y * at.y);
+            }
+    }
+    return static_cast<float>(std::sqrt(farthest));
 }
 
 bool isAtHand(const std::shared_ptr<Residence>& home) {
@@ -90,6 +117,7 @@ struct Textures::Reduction {
     Vec2 size;
     PixelBox kept;
     Box inked;
+    float inkReach;
 };
 
 Textures::Textures(Action submit) : submit(std::move(submit)), worker(std::make_unique<Worker>()) {
@@ -199,11 +227,12 @@ Textures::Reduction Textures::reduce(Bitmap bitmap, int level) {
     return {bitmap.cropped(kept), size, kept,
             ink.width == 0 ? Box{}
                            : Box{drawn.x / size.x, drawn.y / size.y, drawn.width / size.x,
-                                 drawn.height / size.y}};
+                                 drawn.height / size.y},
+            inkReach(bitmap, size)};
 }
 
 void Textures::settle(const std::shared_ptr<Residence>& home, const Reduction& reduction) {
-    const auto& [bitmap, size, kept, inked] = reduction;
+    const auto& [bitmap, size, kept, inked, reach] = reduction;
     PixelBox spot{0, 0, kept.width, kept.height};
     Vec2 textureSize{pageSide, pageSide};
     if (std::max(kept.width, kept.height) > pageSide || bitmap.bytes() > pageBytes / 4) {
@@ -214,6 +243,7 @@ void Textures::settle(const std::shared_ptr<Residence>& home, const Reduction& r
     }
     home->isComing = false;
     home->inked = inked;
+    home->inkReach = reach;
     home->place = {(spot.x - kept.x) / textureSize.x, (spot.y - kept.y) / textureSize.y,
                    size.x / textureSize.x, size.y / textureSize.y};
 }

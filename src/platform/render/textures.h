@@ -16,6 +16,10 @@ struct Residence {
     Box place{0, 0, 1, 1};
     /// What is left after trimming clear margins, from 0 to 1 across the picture.
     Box inked{0, 0, 1, 1};
+    /// The ink, and what sampling draws of it, lies within this many times the ellipse inscribed
+    /// in the whole picture: a round one's turned quad changes fewer pixels than its bounds hold.
+    /// The corners of the picture lie at the square root of 2.
+    float inkReach = 2;
     std::size_t bytes = 0;
     Millis lastUsed{0};
     /// It is being decoded in the background.
