@@ -68,6 +68,50 @@ TEST(Tree, InsertsByDepth) {
     EXPECT_THAT(depths, testing::ElementsAre(1, 3, 5, 5, 9));
 }
 
+// Children leave a layer by depth from among gaps, ties and depths changed where they stand.
+TEST(Tree, LeavesALayerByDepthInAnyOrder) {
+    test::Stage stage;
+    const auto layer = stage.root.addGroup();
+    const auto pool = stage.root.addGroup();
+    std::vector<Handle<Node>> nodes;
+    for (int i = 0; i < 300; ++i)
+        nodes.emplace_back(pool->addGroup({static_cast<double>(i), 0}));
+    std::vector<Handle<Node>> expected;
+
+    Random random;
+    for (int round = 0; round < 400; ++round) {
+        for (int coming = random.between(0, 40); coming > 0; --coming) {
+            const Handle<Node>& node = nodes[random.between(0, 299)];
+            if (node->parent() == layer.get())
+                continue;
+            node->z = random.between(0, 20);
+            layer->insertByDepth(node);
+            // Halving, as the layer does, which out of order need not find the first deeper one.
+            std::size_t low = 0;
+            for (std::size_t high = expected.size(); low < high;) {
+                const std::size_t middle = (low + high) / 2;
+                if (expected[middle]->z <= node->z)
+                    low = middle + 1;
+                else
+                    high = middle;
+            }
+            expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(low), node);
+        }
+        if (round % 5 == 4 && !expected.empty())
+            expected[random.between(0, static_cast<int>(expected.size()) - 1)]->z = -1;
+        for (int leaving = random.between(0, 40); leaving > 0 && !expected.empty(); --leaving) {
+            const auto place = random.between(0, static_cast<int>(expected.size()) - 1);
+            pool->insert(expected[place]);
+            expected.erase(expected.begin() + place);
+        }
+        ASSERT_TRUE(layer->children() == expected) << "round " << round;
+        if (round % 50 == 49) {
+            layer->sortByDepth();
+            std::ranges::stable_sort(expected, {}, &Node::z);
+        }
+    }
+}
+
 TEST(Tree, BoundsFollowAnchorsScalesAndMirroring) {
     test::Stage stage;
     const auto group = stage.root.addGroup({100, 50});

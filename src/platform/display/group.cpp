@@ -183,7 +183,9 @@ void Group::detach(Node& child) {
     // Scanning pointers beats touching every child, up to layers that hold the whole map.
     constexpr std::size_t mostToScan = 8192;
     if (child.slot >= slots.size() || slots[child.slot] != &child) {
-        if (slots.size() > mostToScan)
+        if (const auto found = slotByDepth(child))
+            child.slot = *found;
+        else if (slots.size() > mostToScan)
             renumber();
         else
             child.slot = std::ranges::find(slots, &child) - slots.begin();
@@ -198,6 +200,32 @@ void Group::detach(Node& child) {
         closeGaps();
         renumber();
     }
+}
+
+std::optional<std::size_t> Group::slotByDepth(const Node& child) const {
+    // A child that came in by depth lies among those of its own depth, found as `insertByDepth`
+    // finds its place, which reads a few children near the top of the search again and again; in
+    // a layer out of order it may not be found so, and is looked for in full.
+    std::size_t low = 0;
+    for (std::size_t high = slots.size(); low < high;) {
+        const std::size_t middle = (low + high) / 2;
+        // A gap takes the depth of the next child after it, or of none.
+        std::size_t filled = middle;
+        while (filled < high && !slots[filled])
+            ++filled;
+        if (filled == high) {
+            high = middle;
+            continue;
+        }
+        if (slots[filled]->z < child.z)
+            low = filled + 1;
+        else
+            high = middle;
+    }
+    for (; low < slots.size() && (!slots[low] || slots[low]->z == child.z); ++low)
+        if (slots[low] == &child)
+            return low;
+    return std::nullopt;
 }
 
 void Group::closeGaps() const {

@@ -61,6 +61,8 @@ private:
     bool takeFromParent(const Handle<Node>& child);
     void attach(std::size_t below, Node& child);
     void detach(Node& child);
+    /// Where the child stands, if it is found among those of its depth.
+    std::optional<std::size_t> slotByDepth(const Node& child) const;
     void closeGaps() const;
     void renumber() const;
 
