@@ -86,16 +86,10 @@ TEST(Tree, LeavesALayerByDepthInAnyOrder) {
                 continue;
             node->z = random.between(0, 20);
             layer->insertByDepth(node);
-            // Halving, as the layer does, which out of order need not find the first deeper one.
-            std::size_t low = 0;
-            for (std::size_t high = expected.size(); low < high;) {
-                const std::size_t middle = (low + high) / 2;
-                if (expected[middle]->z <= node->z)
-                    low = middle + 1;
-                else
-                    high = middle;
-            }
-            expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(low), node);
+            // Where the layer puts it, which out of order need not be after every shallower one.
+            expected.insert(expected.begin() +
+                                static_cast<std::ptrdiff_t>(placeByDepth(expected, node->z)),
+                            node);
         }
         if (round % 5 == 4 && !expected.empty())
             expected[random.between(0, static_cast<int>(expected.size()) - 1)]->z = -1;

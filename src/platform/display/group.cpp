@@ -79,16 +79,7 @@ void Group::insertByDepth(const Handle<Node>& child) {
     if (!takeFromParent(child))
         return;
     closeGaps();
-    // By hand, because the standard searches may not be given children that are out of order.
-    std::size_t low = 0;
-    for (std::size_t high = slots.size(); low < high;) {
-        const std::size_t middle = (low + high) / 2;
-        if (slots[middle]->z <= child->z)
-            low = middle + 1;
-        else
-            high = middle;
-    }
-    attach(low, *child);
+    attach(placeByDepth(slots, child->z), *child);
 }
 
 void Group::sortByDepth() {

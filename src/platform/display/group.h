@@ -3,7 +3,25 @@
 #include "platform/display/image.h"
 #include "platform/display/text.h"
 
+#include <iterator>
+
 namespace varnholt {
+
+/// Where an object of depth `z` goes among `children` that are in ascending depth: after those of
+/// its own depth. By hand, because the standard searches may not be given children that are out of
+/// order, as a layer's may be; out of order it need not find the first deeper one.
+template <class Children>
+std::size_t placeByDepth(const Children& children, double z) {
+    std::size_t low = 0;
+    for (std::size_t high = std::size(children); low < high;) {
+        const std::size_t middle = (low + high) / 2;
+        if (children[middle]->z <= z)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
 
 /// Holds other objects, drawn first to last, and hands its transform and alpha down to them. A
 /// widget derives from it, takes the Display first in its constructor, and is made with `add`.
