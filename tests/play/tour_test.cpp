@@ -19,6 +19,18 @@ TEST_P(Tour, MissesNoText) {
     EXPECT_THAT(driver.missing(), testing::IsEmpty());
 }
 
+// On a 4:3 window the content stands between two wider bands, where the bars and the frames' edges
+// move: the tour's taps must still reach every stop.
+TEST(Tour, ReachesEveryStopOnA4By3Window) {
+    const TempFolder home;
+    RunOptions options = headlessOptions(home.path());
+    options.window.width = 1024;
+    options.window.height = 768;
+    Driver driver(options);
+    EXPECT_NO_THROW(driver.runScript("tour"));
+    EXPECT_THAT(driver.failures(), testing::IsEmpty());
+}
+
 // English comes first in the list, and is played with the other scripts.
 INSTANTIATE_TEST_SUITE_P(Languages, Tour,
                          testing::ValuesIn(languageCodes.begin() + 1, languageCodes.end()),
