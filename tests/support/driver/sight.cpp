@@ -1,5 +1,6 @@
 #include "support/driver/sight.h"
 
+#include "platform/render/fonts.h"
 #include "support/driver/driver.h"
 
 #include <fmt/core.h>
@@ -23,6 +24,34 @@ bool isHeard(const Node& node) {
     return false;
 }
 
+/// The size that a text's letters shrank to, found from its height: its lines stand the face's
+/// line height times that size apart. A wrapped text's count of lines is not known, so each count
+/// is tried in turn and checked by laying the text out again at the size that it gives.
+double fittedSize(const Text& text, const Fonts& fonts) {
+    const TextStyle& style = text.style();
+    const double perLine = fonts.face(style.font).lineHeight;
+    const double height = text.linesBox().height;
+    if (style.wrapWidth <= 0) {
+        const auto lines = std::ranges::count(text.text(), '\n') + 1;
+        return height / (perLine * static_cast<double>(lines));
+    }
+    std::optional<double> first;
+    for (int lines = 1; lines <= 60; ++lines) {
+        const double size = height / (perLine * lines);
+        if (size > style.size + 0.01)
+            continue;
+        first = first.value_or(size);
+        TextStyle unbound = style;
+        unbound.size = size;
+        unbound.maxWidth = unbound.maxHeight = 0;
+        const TextLayout again(fonts, text.text(), unbound);
+        if (std::abs(again.linesBox().height - height) < 0.01 &&
+            std::abs(again.linesBox().width - text.linesBox().width) < 0.01)
+            return size;
+    }
+    return first.value_or(style.size);
+}
+
 void look(Node& node, const Transform& parentToContent, Box window, const SightOptions& options,
           Sight& sight) {
     if (!node.isVisible || node.alpha <= 0 || (options.skips && options.skips(node)))
@@ -33,8 +62,10 @@ void look(Node& node, const Transform& parentToContent, Box window, const SightO
     const auto note = [&](Sightings& list, const std::string& name, const Box& localBox) {
         const Box box = toContent.around(localBox);
         const Box shown = intersect(box, window);
-        if (!name.empty() && shown.width > 0 && shown.height > 0)
+        const bool isSeen = !name.empty() && shown.width > 0 && shown.height > 0;
+        if (isSeen)
             list.push_back({name, box, shown.centre(), shown});
+        return isSeen;
     };
 
     if (const Group* group = node.asGroup()) {
@@ -44,7 +75,10 @@ void look(Node& node, const Transform& parentToContent, Box window, const SightO
         if (const PicturePtr& picture = image->shown())
             note(sight.images, picture->name(), image->box());
     } else if (const auto* text = dynamic_cast<Text*>(&node)) {
-        note(sight.texts, text->text(), text->linesBox());
+        if (note(sight.texts, text->text(), text->linesBox()) && options.measuresLetters &&
+            text->style().size > 0)
+            sight.texts.back().lettersShare =
+                fittedSize(*text, node.display().fonts()) / text->style().size;
     } else if (options.stopsAtLocks && dynamic_cast<Rect*>(&node) && isHeard(node)) {
         const Box box = toContent.around(node.localBounds().value_or(Box{}));
         if (box.width >= contentSize.x && box.height >= contentSize.y) {
@@ -67,7 +101,7 @@ bool showsImage(Driver& driver, const std::string& name) {
 Json listed(const Sightings& sightings, const char* key) {
     const auto rounded = [](double value) { return std::round(value * 10) / 10; };
     Json list = Json::array();
-    for (const auto& [name, box, aim, shown] : sightings) {
+    for (const auto& [name, box, aim, shown, lettersShare] : sightings) {
         Json seen{{key, name},
                   {"x", rounded(box.centre().x)},
                   {"y", rounded(box.centre().y)},
@@ -77,6 +111,9 @@ Json listed(const Sightings& sightings, const char* key) {
         if (shown.width < box.width - 0.05 || shown.height < box.height - 0.05)
             seen["shown"] = {rounded(shown.x), rounded(shown.y), rounded(shown.width),
                              rounded(shown.height)};
+        // Only where the letters shrank to fit.
+        if (lettersShare < 0.995)
+            seen["letters"] = std::round(lettersShare * 100) / 100;
         list.push_back(seen);
     }
     return list;
@@ -88,7 +125,7 @@ Json seen(Driver& driver, const SightOptions& options = {}) {
 }
 
 void see(Driver& driver, Arguments&, Json& answer) {
-    answer.update(seen(driver));
+    answer.update(seen(driver, {.measuresLetters = true}));
 }
 
 void until(Driver& driver, Arguments& arguments, Json&) {
@@ -96,12 +133,16 @@ void until(Driver& driver, Arguments& arguments, Json&) {
     driver.waitUntil([&] { return showsText(driver, text); }, fmt::format("the text '{}'", text));
 }
 
-Driver::Command tapTopmost(Sightings Sight::*list) {
-    return [list](Driver& driver, Arguments& arguments, Json&) {
+/// Taps the topmost of the texts or pictures of that name, or the first drawn, such as a list's
+/// top row.
+Driver::Command tapOne(Sightings Sight::*list, bool isTopmost) {
+    return [list, isTopmost](Driver& driver, Arguments& arguments, Json&) {
         const std::string name = arguments.rest();
-        const Sightings seen = Sight(driver.display()).*list;
-        const auto found = std::ranges::find(seen.rbegin(), seen.rend(), name, &Sighting::name);
-        if (found == seen.rend())
+        std::vector<Sighting> seen = Sight(driver.display()).*list;
+        if (isTopmost)
+            std::ranges::reverse(seen);
+        const auto found = std::ranges::find(seen, name, &Sighting::name);
+        if (found == seen.end())
             throw std::runtime_error(fmt::format("'{}' is not on the screen", name));
         driver.tap(found->aim);
     };
@@ -132,7 +173,7 @@ void stop(Driver& driver, Arguments& arguments, Json&) {
     driver.run(fmt::format("shot {}/{}.png", driver.album.string(), name));
     // What the picture shows above any screen lock, for a script that looks for overlaps.
     std::ofstream(driver.album / (name + ".json"))
-        << seen(driver, {.stopsAtLocks = true}).dump(1) << '\n';
+        << seen(driver, {.stopsAtLocks = true, .measuresLetters = true}).dump(1) << '\n';
 }
 
 }  // namespace
@@ -145,8 +186,10 @@ void addSightCommands(Driver::Commands& commands) {
     commands.insert({{"see", see},
                      {"until", until},
                      {"stop", stop},
-                     {"press", tapTopmost(&Sight::texts)},
-                     {"pick", tapTopmost(&Sight::images)},
+                     {"press", tapOne(&Sight::texts, true)},
+                     {"press-first", tapOne(&Sight::texts, false)},
+                     {"pick", tapOne(&Sight::images, true)},
+                     {"pick-first", tapOne(&Sight::images, false)},
                      {"shows", demand(showsText, true)},
                      {"hides", demand(showsText, false)},
                      {"shows-image", demand(showsImage, true)},
