@@ -1179,6 +1179,28 @@ CellRange cellsReached(const Vertex& a, const Vertex& b, const Vertex& c, const 
             static_cast<int>(top) / side, std::min(static_cast<int>(bottom) / side, rows - 1)};
 }
 
+/// Whether a triangle may cover a pixel of the box: not where the box, grown by a pixel, lies wholly
+/// beyond one of its sides, which no rounding of the rasteriser's can bring within. For triangles
+/// no wider or taller than the window: the rasteriser's rounding of far larger ones is its own.
+template <class Vertex>
+bool mayCover(const Vertex& a, const Vertex& b, const Vertex& c, const Box& box) {
+    const double turn = (double{b.x} - a.x) * (double{c.y} - a.y) - (double{b.y} - a.y) * (double{c.x} - a.x);
+    const double left = box.x - 1;
+    const double top = box.y - 1;
+    const double right = box.right() + 1;
+    const double bottom = box.bottom() + 1;
+    // Within, a point lies on the side of each edge that the third corner lies on.
+    const auto isBeyond = [&](const Vertex& from, const Vertex& to) {
+        const auto inward = [&](double x, double y) {
+            return ((double{to.x} - from.x) * (y - from.y) - (double{to.y} - from.y) * (x - from.x)) *
+                   turn;
+        };
+        return inward(left, top) < 0 && inward(right, top) < 0 && inward(left, bottom) < 0 &&
+               inward(right, bottom) < 0;
+    };
+    return turn == 0 || !(isBeyond(a, b) || isBeyond(b, c) || isBeyond(c, a));
+}
+
 /// Rectangles of whole cells that cover the cells set in `cells` and no other: runs along the
 /// rows, joined downwards where a run of the same columns continues them.
 std::vector<Box> runsOf(const std::vector<unsigned char>& cells, int columns, int rows, int side,
@@ -1547,13 +1569,19 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
             const Vertex& a = vertices[indices[index]];
             const Vertex& b = vertices[indices[index + 1]];
             const Vertex& c = vertices[indices[index + 2]];
-            const CellRange range =
-                cellsReached(a, b, c, batches[at].state.scissor, side, columns, rows);
+            const Box& cut = batches[at].state.scissor;
+            const CellRange range = cellsReached(a, b, c, cut, side, columns, rows);
             if (!reachesAny(owned, words, range))
                 continue;
             const auto [left, right] = std::minmax({a.x, b.x, c.x});
             const auto [top, bottom] = std::minmax({a.y, b.y, c.y});
             const Box bounds{left, top, right - left, bottom - top};
+            // The sea's frame around the map reaches every cell by its bounds, as it does every
+            // box, and covers none of the window: some thousand triangles a frame beneath the
+            // smoke, with a draw of their own in each piece.
+            const bool isWide = bounds.width >= target.width || bounds.height >= target.height;
+            if (isWide && !comesNearWindow(a, b, c))
+                continue;
             for (int row = range.firstRow; row <= range.lastRow; ++row) {
                 for (int column = range.firstColumn; column <= range.lastColumn; ++column) {
                     const std::size_t cell = static_cast<std::size_t>(row) * columns + column;
@@ -1567,6 +1595,9 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
                     if (!isWanted)
                         continue;
                     lastTaken[owner] = index + 1;
+                    // A quad's other half, beyond the piece, is set up and walked for nothing.
+                    if (!isWide && !mayCover(a, b, c, intersect(cut, within[owner])))
+                        continue;
                     // A triangle of the picture beneath passes where the level is above the
                     // particles that it follows, one of the window where it is at most theirs:
                     // of the levels of its draw's cells, only the nearest counts.
