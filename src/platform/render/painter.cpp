@@ -112,6 +112,31 @@ bool reachesAny(const std::vector<std::uint64_t>& bits, int words, const CellRan
     return false;
 }
 
+/// Whether a triangle may cover a pixel of the box: not where the box, grown by a pixel, lies
+/// wholly beyond one of its sides, which no rounding of the rasteriser's can bring within. For
+/// triangles no wider or taller than the window: the rasteriser's rounding of far larger ones is
+/// its own.
+template <class Vertex>
+bool mayCover(const Vertex& a, const Vertex& b, const Vertex& c, const Box& box) {
+    const double turn =
+        (double{b.x} - a.x) * (double{c.y} - a.y) - (double{b.y} - a.y) * (double{c.x} - a.x);
+    const double left = box.x - 1;
+    const double top = box.y - 1;
+    const double right = box.right() + 1;
+    const double bottom = box.bottom() + 1;
+    // Within, a point lies on the side of each edge that the third corner lies on.
+    const auto isBeyond = [&](const Vertex& from, const Vertex& to) {
+        const auto inward = [&](double x, double y) {
+            return ((double{to.x} - from.x) * (y - from.y) -
+                    (double{to.y} - from.y) * (x - from.x)) *
+                   turn;
+        };
+        return inward(left, top) < 0 && inward(right, top) < 0 && inward(left, bottom) < 0 &&
+               inward(right, bottom) < 0;
+    };
+    return turn == 0 || !(isBeyond(a, b) || isBeyond(b, c) || isBeyond(c, a));
+}
+
 }  // namespace
 
 /// A framebuffer with colour storage of its own.
@@ -1073,9 +1098,10 @@ void Painter::submitWithin(const std::vector<Box>& boxes, const Over* over) {
                 continue;
             // A triangle wider or taller than the window, as of the sea's frame around the map,
             // reaches every box by its bounds, and each would take a draw of its own for it.
-            if ((std::max({a.x, b.x, c.x}) - std::min({a.x, b.x, c.x}) >= target.width ||
-                 std::max({a.y, b.y, c.y}) - std::min({a.y, b.y, c.y}) >= target.height) &&
-                !comesNearWindow(a, b, c))
+            const bool isWide =
+                std::max({a.x, b.x, c.x}) - std::min({a.x, b.x, c.x}) >= target.width ||
+                std::max({a.y, b.y, c.y}) - std::min({a.y, b.y, c.y}) >= target.height;
+            if (isWide && !comesNearWindow(a, b, c))
                 continue;
             for (int row = firstRow; row <= lastRow; ++row) {
                 for (int column = firstColumn; column <= lastColumn; ++column) {
@@ -1083,6 +1109,10 @@ void Painter::submitWithin(const std::vector<Box>& boxes, const Over* over) {
                     if (owner < 0 || lastTaken[owner] == index + 1)
                         continue;
                     lastTaken[owner] = index + 1;
+                    // Of a quad that reaches a walker's box, the half beyond it: a third of the
+                    // triangles of the dense city's boxes.
+                    if (!isWide && !mayCover(a, b, c, intersect(cut, boxes[owner])))
+                        continue;
                     inBox[owner].insert(inBox[owner].end(),
                                         indices.begin() + static_cast<std::ptrdiff_t>(index),
                                         indices.begin() + static_cast<std::ptrdiff_t>(index + 3));
@@ -1177,28 +1207,6 @@ CellRange cellsReached(const Vertex& a, const Vertex& b, const Vertex& c, const 
         return {};
     return {static_cast<int>(left) / side, std::min(static_cast<int>(right) / side, columns - 1),
             static_cast<int>(top) / side, std::min(static_cast<int>(bottom) / side, rows - 1)};
-}
-
-/// Whether a triangle may cover a pixel of the box: not where the box, grown by a pixel, lies wholly
-/// beyond one of its sides, which no rounding of the rasteriser's can bring within. For triangles
-/// no wider or taller than the window: the rasteriser's rounding of far larger ones is its own.
-template <class Vertex>
-bool mayCover(const Vertex& a, const Vertex& b, const Vertex& c, const Box& box) {
-    const double turn = (double{b.x} - a.x) * (double{c.y} - a.y) - (double{b.y} - a.y) * (double{c.x} - a.x);
-    const double left = box.x - 1;
-    const double top = box.y - 1;
-    const double right = box.right() + 1;
-    const double bottom = box.bottom() + 1;
-    // Within, a point lies on the side of each edge that the third corner lies on.
-    const auto isBeyond = [&](const Vertex& from, const Vertex& to) {
-        const auto inward = [&](double x, double y) {
-            return ((double{to.x} - from.x) * (y - from.y) - (double{to.y} - from.y) * (x - from.x)) *
-                   turn;
-        };
-        return inward(left, top) < 0 && inward(right, top) < 0 && inward(left, bottom) < 0 &&
-               inward(right, bottom) < 0;
-    };
-    return turn == 0 || !(isBeyond(a, b) || isBeyond(b, c) || isBeyond(c, a));
 }
 
 /// Rectangles of whole cells that cover the cells set in `cells` and no other: runs along the
