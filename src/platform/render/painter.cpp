@@ -1401,8 +1401,8 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
             vertices.push_back(stamp.at(cornersOf(box)[i], {0.5, 0.5}, back));
         }
     };
-    const auto mark = [&](const std::vector<unsigned char>& which, unsigned char wanted,
-                          auto valueOf, std::vector<Over::Draw>& marks) {
+    const auto markWith = [&](const std::vector<unsigned char>& which, unsigned char wanted,
+                              auto valueOf, std::vector<Over::Draw>& marks, auto add) {
         struct Run {
             unsigned char level;
             Box box;
@@ -1431,9 +1431,13 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
         for (const Run& run : runs) {
             if (marks.empty() || marks.back().reference != valueOf(run.level))
                 marks.push_back({0, over.indices.size(), 0, valueOf(run.level), {}});
-            addRectangle(run.box);
+            add(run.box);
             marks.back().count += 6;
         }
+    };
+    const auto mark = [&](const std::vector<unsigned char>& which, unsigned char wanted,
+                          auto valueOf, std::vector<Over::Draw>& marks) {
+        markWith(which, wanted, valueOf, marks, addRectangle);
     };
     // Of the window, higher values for earlier levels: a triangle from the particles of level s
     // on passes where the value is at least 256 - s, and the marks of the rest of the frame, all
@@ -1652,7 +1656,6 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
         read.insert(read.end(), drawnBeneath.begin(), drawnBeneath.end());
         over.beneathZeros = zeros(read);
     }
-    mark(over.cells, 1, windowValue, over.windowMarks);
     // The window's marks of the cells drawn so in the frames before, where this one draws none:
     // its draws would pass them.
     if (overMarked.size() != cellCount)
@@ -1670,22 +1673,22 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
     choose(particleSpans.front().first, indices.size(), false, over.cells, windowReach,
            over.windowDraws);
     // The copy: rectangles of the picture beneath, pixel for pixel, its rows counted from the
-    // bottom as the window's are.
-    over.copyFirst = over.indices.size();
+    // bottom as the window's are. Each cell takes its level's mark as it is copied, which saves
+    // a pass of marks over all of them: every pixel samples the middle of its own texel, whatever
+    // rectangle it lies in.
     const Residence whole{.texture = beneath->texture};
     const Stamp copy(whole, {});
     const Pixel white{255, 255, 255, 255};
     const double width = target.width;
     const double height = target.height;
-    for (const Box& box : runsOf(over.cells, columns, rows, side, target.width, target.height)) {
+    markWith(over.cells, 1, windowValue, over.copies, [&](const Box& box) {
         lastStats.pixelsOverParticles += static_cast<std::size_t>(box.width * box.height);
         for (const std::size_t i : {0, 1, 2, 0, 2, 3}) {
             const Vec2 at = cornersOf(box)[i];
             over.indices.push_back(static_cast<std::uint32_t>(vertices.size()));
             vertices.push_back(copy.at(at, {at.x / width, 1 - at.y / height}, white));
         }
-    }
-    over.copyCount = over.indices.size() - over.copyFirst;
+    });
     return true;
 }
 
@@ -1724,9 +1727,19 @@ void Painter::drawOver(const Over& over, std::size_t firstIndex) {
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     markCells(over.windowMarks, firstIndex, GL_ALWAYS, 0xff);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDisable(GL_STENCIL_TEST);
-    // Unblended upright rectangles, which the rasteriser fills fast.
-    drawUnblended(beneath->texture, firstIndex, {.first = over.copyFirst, .count = over.copyCount});
+    // Unblended upright rectangles, each cell marked with its level as it is copied.
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    apply({.texture = beneath->texture, .scissor = targetBox()});
+    glDisable(GL_BLEND);
+    for (const Over::Draw& draw : over.copies) {
+        glStencilFunc(GL_ALWAYS, draw.reference, 0xff);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.count), GL_UNSIGNED_INT,
+                       bufferOffset((firstIndex + draw.first) * sizeof(std::uint32_t)));
+    }
+    glEnable(GL_BLEND);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     drawOverLayers(over.windowDraws, firstIndex);
     glDisable(GL_STENCIL_TEST);
 }
