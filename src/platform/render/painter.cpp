@@ -112,6 +112,31 @@ bool reachesAny(const std::vector<std::uint64_t>& bits, int words, const CellRan
     return false;
 }
 
+/// Whether a triangle may cover a pixel of the box: not where the box, grown by a pixel, lies
+/// wholly beyond one of its sides, which no rounding of the rasteriser's can bring within. For
+/// triangles no wider or taller than the window: the rasteriser's rounding of far larger ones is
+/// its own.
+template <class Vertex>
+bool mayCover(const Vertex& a, const Vertex& b, const Vertex& c, const Box& box) {
+    const double turn =
+        (double{b.x} - a.x) * (double{c.y} - a.y) - (double{b.y} - a.y) * (double{c.x} - a.x);
+    const double left = box.x - 1;
+    const double top = box.y - 1;
+    const double right = box.right() + 1;
+    const double bottom = box.bottom() + 1;
+    // Within, a point lies on the side of each edge that the third corner lies on.
+    const auto isBeyond = [&](const Vertex& from, const Vertex& to) {
+        const auto inward = [&](double x, double y) {
+            return ((double{to.x} - from.x) * (y - from.y) -
+                    (double{to.y} - from.y) * (x - from.x)) *
+                   turn;
+        };
+        return inward(left, top) < 0 && inward(right, top) < 0 && inward(left, bottom) < 0 &&
+               inward(right, bottom) < 0;
+    };
+    return turn == 0 || !(isBeyond(a, b) || isBeyond(b, c) || isBeyond(c, a));
+}
+
 }  // namespace
 
 /// A framebuffer with colour storage of its own.
@@ -1073,9 +1098,10 @@ void Painter::submitWithin(const std::vector<Box>& boxes, const Over* over) {
                 continue;
             // A triangle wider or taller than the window, as of the sea's frame around the map,
             // reaches every box by its bounds, and each would take a draw of its own for it.
-            if ((std::max({a.x, b.x, c.x}) - std::min({a.x, b.x, c.x}) >= target.width ||
-                 std::max({a.y, b.y, c.y}) - std::min({a.y, b.y, c.y}) >= target.height) &&
-                !comesNearWindow(a, b, c))
+            const bool isWide =
+                std::max({a.x, b.x, c.x}) - std::min({a.x, b.x, c.x}) >= target.width ||
+                std::max({a.y, b.y, c.y}) - std::min({a.y, b.y, c.y}) >= target.height;
+            if (isWide && !comesNearWindow(a, b, c))
                 continue;
             for (int row = firstRow; row <= lastRow; ++row) {
                 for (int column = firstColumn; column <= lastColumn; ++column) {
@@ -1083,6 +1109,10 @@ void Painter::submitWithin(const std::vector<Box>& boxes, const Over* over) {
                     if (owner < 0 || lastTaken[owner] == index + 1)
                         continue;
                     lastTaken[owner] = index + 1;
+                    // Of a quad that reaches a walker's box, the half beyond it: a third of the
+                    // triangles of the dense city's boxes.
+                    if (!isWide && !mayCover(a, b, c, intersect(cut, boxes[owner])))
+                        continue;
                     inBox[owner].insert(inBox[owner].end(),
                                         indices.begin() + static_cast<std::ptrdiff_t>(index),
                                         indices.begin() + static_cast<std::ptrdiff_t>(index + 3));
@@ -1371,8 +1401,8 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
             vertices.push_back(stamp.at(cornersOf(box)[i], {0.5, 0.5}, back));
         }
     };
-    const auto mark = [&](const std::vector<unsigned char>& which, unsigned char wanted,
-                          auto valueOf, std::vector<Over::Draw>& marks) {
+    const auto markWith = [&](const std::vector<unsigned char>& which, unsigned char wanted,
+                              auto valueOf, std::vector<Over::Draw>& marks, auto add) {
         struct Run {
             unsigned char level;
             Box box;
@@ -1401,9 +1431,13 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
         for (const Run& run : runs) {
             if (marks.empty() || marks.back().reference != valueOf(run.level))
                 marks.push_back({0, over.indices.size(), 0, valueOf(run.level), {}});
-            addRectangle(run.box);
+            add(run.box);
             marks.back().count += 6;
         }
+    };
+    const auto mark = [&](const std::vector<unsigned char>& which, unsigned char wanted,
+                          auto valueOf, std::vector<Over::Draw>& marks) {
+        markWith(which, wanted, valueOf, marks, addRectangle);
     };
     // Of the window, higher values for earlier levels: a triangle from the particles of level s
     // on passes where the value is at least 256 - s, and the marks of the rest of the frame, all
@@ -1547,13 +1581,19 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
             const Vertex& a = vertices[indices[index]];
             const Vertex& b = vertices[indices[index + 1]];
             const Vertex& c = vertices[indices[index + 2]];
-            const CellRange range =
-                cellsReached(a, b, c, batches[at].state.scissor, side, columns, rows);
+            const Box& cut = batches[at].state.scissor;
+            const CellRange range = cellsReached(a, b, c, cut, side, columns, rows);
             if (!reachesAny(owned, words, range))
                 continue;
             const auto [left, right] = std::minmax({a.x, b.x, c.x});
             const auto [top, bottom] = std::minmax({a.y, b.y, c.y});
             const Box bounds{left, top, right - left, bottom - top};
+            // The sea's frame around the map reaches every cell by its bounds, as it does every
+            // box, and covers none of the window: some thousand triangles a frame beneath the
+            // smoke, with a draw of their own in each piece.
+            const bool isWide = bounds.width >= target.width || bounds.height >= target.height;
+            if (isWide && !comesNearWindow(a, b, c))
+                continue;
             for (int row = range.firstRow; row <= range.lastRow; ++row) {
                 for (int column = range.firstColumn; column <= range.lastColumn; ++column) {
                     const std::size_t cell = static_cast<std::size_t>(row) * columns + column;
@@ -1567,6 +1607,9 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
                     if (!isWanted)
                         continue;
                     lastTaken[owner] = index + 1;
+                    // A quad's other half, beyond the piece, is set up and walked for nothing.
+                    if (!isWide && !mayCover(a, b, c, intersect(cut, within[owner])))
+                        continue;
                     // A triangle of the picture beneath passes where the level is above the
                     // particles that it follows, one of the window where it is at most theirs:
                     // of the levels of its draw's cells, only the nearest counts.
@@ -1613,7 +1656,6 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
         read.insert(read.end(), drawnBeneath.begin(), drawnBeneath.end());
         over.beneathZeros = zeros(read);
     }
-    mark(over.cells, 1, windowValue, over.windowMarks);
     // The window's marks of the cells drawn so in the frames before, where this one draws none:
     // its draws would pass them.
     if (overMarked.size() != cellCount)
@@ -1631,22 +1673,22 @@ bool Painter::gatherOver(bool isReorderedNow, Over& over) {
     choose(particleSpans.front().first, indices.size(), false, over.cells, windowReach,
            over.windowDraws);
     // The copy: rectangles of the picture beneath, pixel for pixel, its rows counted from the
-    // bottom as the window's are.
-    over.copyFirst = over.indices.size();
+    // bottom as the window's are. Each cell takes its level's mark as it is copied, which saves
+    // a pass of marks over all of them: every pixel samples the middle of its own texel, whatever
+    // rectangle it lies in.
     const Residence whole{.texture = beneath->texture};
     const Stamp copy(whole, {});
     const Pixel white{255, 255, 255, 255};
     const double width = target.width;
     const double height = target.height;
-    for (const Box& box : runsOf(over.cells, columns, rows, side, target.width, target.height)) {
+    markWith(over.cells, 1, windowValue, over.copies, [&](const Box& box) {
         lastStats.pixelsOverParticles += static_cast<std::size_t>(box.width * box.height);
         for (const std::size_t i : {0, 1, 2, 0, 2, 3}) {
             const Vec2 at = cornersOf(box)[i];
             over.indices.push_back(static_cast<std::uint32_t>(vertices.size()));
             vertices.push_back(copy.at(at, {at.x / width, 1 - at.y / height}, white));
         }
-    }
-    over.copyCount = over.indices.size() - over.copyFirst;
+    });
     return true;
 }
 
@@ -1685,9 +1727,19 @@ void Painter::drawOver(const Over& over, std::size_t firstIndex) {
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     markCells(over.windowMarks, firstIndex, GL_ALWAYS, 0xff);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDisable(GL_STENCIL_TEST);
-    // Unblended upright rectangles, which the rasteriser fills fast.
-    drawUnblended(beneath->texture, firstIndex, {.first = over.copyFirst, .count = over.copyCount});
+    // Unblended upright rectangles, each cell marked with its level as it is copied.
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    apply({.texture = beneath->texture, .scissor = targetBox()});
+    glDisable(GL_BLEND);
+    for (const Over::Draw& draw : over.copies) {
+        glStencilFunc(GL_ALWAYS, draw.reference, 0xff);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.count), GL_UNSIGNED_INT,
+                       bufferOffset((firstIndex + draw.first) * sizeof(std::uint32_t)));
+    }
+    glEnable(GL_BLEND);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     drawOverLayers(over.windowDraws, firstIndex);
     glDisable(GL_STENCIL_TEST);
 }

@@ -188,12 +188,13 @@ private:
         /// Where the marks of the frames before are put back to 0 before any other is drawn.
         Draw beneathZeros{};
         std::vector<Draw> beneathDraws;
+        /// The window's marks put back to 0 where the frames before drew so and this one does not.
         std::vector<Draw> windowMarks;
         std::vector<Draw> windowDraws;
         std::vector<std::uint32_t> indices;
-        /// The rectangles copied from the picture beneath into the window.
-        std::size_t copyFirst = 0;
-        std::size_t copyCount = 0;
+        /// The rectangles copied from the picture beneath into the window, each marking its cells
+        /// with their level.
+        std::vector<Draw> copies;
         /// The cells that are drawn so, a byte each.
         std::vector<unsigned char> cells;
     };
