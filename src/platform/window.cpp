@@ -62,11 +62,6 @@ bool isOvertaken(const SDL_Event& event) {
            next.type == SDL_MOUSEMOTION;
 }
 
-/// Each box shown is a round trip to the X server, some 20 us of the game's thread, while more
-/// pixels in a box cost the server little: two boxes are shown as one around them when it holds
-/// no more than this many pixels besides theirs.
-constexpr double pixelsOfARoundTrip = 256 * 256;
-
 }  // namespace
 
 Window::Window(const WindowOptions& options, bool isHeadless) {
@@ -184,14 +179,21 @@ void Window::present(std::span<const Box> changed) {
         SDL_GL_SwapWindow(window);
         return;
     }
+    if (changed.empty())
+        return;
+    // Each box shown is a round trip to the X server and, with the software rasteriser, a flush
+    // of its own that wakes all of its threads, while more pixels in a box cost the server
+    // little: the changed boxes are shown as the one box around them. The back buffer holds the
+    // whole frame, so what lies between them shows as it was.
+    Box around = changed.front();
+    for (const Box& box : changed)
+        around = unite(around, box);
     const int height = pixelSize().height;
-    for (const Box& box : joinClose(changed, pixelsOfARoundTrip)) {
-        const int left = static_cast<int>(std::floor(box.x));
-        const int top = static_cast<int>(std::floor(box.y));
-        const int right = static_cast<int>(std::ceil(box.right()));
-        const int bottom = static_cast<int>(std::ceil(box.bottom()));
-        partialCopy->show(left, height - bottom, right - left, bottom - top);
-    }
+    const int left = static_cast<int>(std::floor(around.x));
+    const int top = static_cast<int>(std::floor(around.y));
+    const int right = static_cast<int>(std::ceil(around.right()));
+    const int bottom = static_cast<int>(std::ceil(around.bottom()));
+    partialCopy->show(left, height - bottom, right - left, bottom - top);
 }
 
 void Window::followSize() {

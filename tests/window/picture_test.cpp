@@ -126,7 +126,7 @@ TEST(WindowPicture, ShowsOnlyWhatChangedAndEndsAsIfDrawnWhole) {
     const Handle<Image> walker = stage.addImage(square({0.8, 0.2, 0.2}, 60), {600, 300});
     const Handle<Image> glass = stage.addImage(square({0.2, 0.2, 0.9, 0.6}, 60), {640, 320});
     const Handle<Text> label = stage.addText("0", {700, 120}, {.size = 24});
-    // Far enough from the others to be shown apart from them.
+    // Far from the others, with the background between them shown as it was.
     const Handle<Image> lamp = stage.addImage(square({0.9, 0.8, 0.3}, 20), {150, 480});
     // Far from all that changes.
     const Box mark{20, 20, 40, 40};

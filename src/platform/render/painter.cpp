@@ -788,10 +788,19 @@ bool Painter::isDrawnAsBefore(const Node::Trace& last, const Node::Trace& now) {
         std::memcmp(&vertices[now.firstVertex], &lastVertices[last.firstVertex],
                     now.vertexCount * sizeof(Vertex)) != 0)
         return false;
-    for (std::uint32_t i = 0; i < now.indexCount; ++i)
-        if (indices[now.firstIndex + i] - now.firstVertex !=
-            lastIndices[last.firstIndex + i] - last.firstVertex)
+    // A still frame lays its objects out as the last one did: where the vertices begin at the
+    // same place, the indices are compared whole.
+    if (now.firstVertex == last.firstVertex) {
+        if (now.indexCount > 0 &&
+            std::memcmp(&indices[now.firstIndex], &lastIndices[last.firstIndex],
+                        now.indexCount * sizeof(std::uint32_t)) != 0)
             return false;
+    } else {
+        for (std::uint32_t i = 0; i < now.indexCount; ++i)
+            if (indices[now.firstIndex + i] - now.firstVertex !=
+                lastIndices[last.firstIndex + i] - last.firstVertex)
+                return false;
+    }
     for (std::uint32_t i = 0; i < now.batchCount; ++i) {
         const std::pair<std::size_t, std::size_t> pair{now.firstBatch + i, last.firstBatch + i};
         const Batch& batch = batches[pair.first];
@@ -885,7 +894,8 @@ void Painter::drawQuad(const Quad& corners, const Material& material, const Pain
     const bool isEven = tint.from == tint.to;
     const Pixel even = Pixel::of(tint.from.withAlpha(tint.from.a * opacity));
     // Made in place and appended at once: most of a frame's vertices are these.
-    std::array<Vertex, 4> made{};
+    // Each is written whole below.
+    std::array<Vertex, 4> made;
     const Quad inked = cornersOf(home.inked);
     for (std::size_t i = 0; i < made.size(); ++i) {
         const Vec2 uv = inked[i];
@@ -917,9 +927,15 @@ void Painter::drawMesh(std::span<const MeshPoint> points, std::span<const int> t
     const Stamp stamp(home, material);
     const std::size_t firstVertex = vertices.size();
     vertices.resize(firstVertex + points.size());
-    for (std::size_t i = 0; i < points.size(); ++i)
-        vertices[firstVertex + i] =
-            stamp.at(points[i].position, points[i].uv, Pixel::of(points[i].colour));
+    // Most of a figure's points share their colour with the point before.
+    const Colour* lastColour = nullptr;
+    Pixel pixel;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (!lastColour || !(points[i].colour == *lastColour))
+            pixel = Pixel::of(points[i].colour);
+        lastColour = &points[i].colour;
+        vertices[firstVertex + i] = stamp.at(points[i].position, points[i].uv, pixel);
+    }
     // A mesh as wide as the sea has most of its triangles out of sight, which would cost the
     // rasteriser and the damage each frame all the same.
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
