@@ -86,6 +86,24 @@ TEST(Damage, ItsRectanglesHoldWhatWasAddedAndLittleMore) {
     EXPECT_LT(areaOf(found), 0.2 * 960 * 540);
 }
 
+TEST(Damage, CountsEachCellOnceHoweverOftenItIsReached) {
+    Damage damage;
+    // Four cells across and two down.
+    damage.reset(64, 32);
+    damage.add({0, 0, 64, 10});
+    damage.add({8, 0, 40, 10});
+    damage.add({0, 0, 20, 20});
+    EXPECT_EQ(damage.share(), 6.0 / 8);
+    EXPECT_FALSE(damage.isCovered());
+    damage.add({30, 20, 34, 4});
+    EXPECT_TRUE(damage.isCovered());
+
+    // The next frame starts bare, whatever rows the last one filled.
+    damage.reset(64, 32);
+    damage.add({0, 0, 4, 4});
+    EXPECT_EQ(damage.share(), 1.0 / 8);
+}
+
 TEST(Damage, TellsHowMuchOfItsRectanglesChanged) {
     Damage damage;
     damage.reset(960, 540);

@@ -115,8 +115,11 @@ void Sprite::setTimeScale(double scale) {
 }
 
 const PicturePtr& Sprite::shown() {
+    // Compared before it is copied: most frames show the picture of the last, and a copy would
+    // touch the picture's count of owners in every frame.
     if (sheet && !sequence.frames.empty())
-        picture = sheet->frame(sequence.frames[frame() - 1]);
+        if (const PicturePtr& now = sheet->frame(sequence.frames[frame() - 1]); now != picture)
+            picture = now;
     return picture;
 }
 
@@ -134,7 +137,7 @@ void Sprite::draw(Painter& painter, const Transform& toPixels, double opacity) {
     constexpr long framesAhead = 3;
     const Box area = toPixels.around(box());
     for (long ahead = 1; ahead <= framesAhead; ++ahead)
-        if (const PicturePtr coming = sheet->frame(sequence.frames[placeAt(step + ahead) - 1]))
+        if (const PicturePtr& coming = sheet->frame(sequence.frames[placeAt(step + ahead) - 1]))
             painter.expect(*coming, area);
 }
 

@@ -1,10 +1,13 @@
 #include "platform/display/library.h"
 
 #include "platform/display/decoder.h"
+#include "platform/render/worker.h"
 #include "platform/services/files.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
+
+#include <future>
 
 namespace varnholt {
 
@@ -43,22 +46,76 @@ SheetPtr cutIntoGrid(const Picture& whole, int columns, int rows, int count) {
 
 }  // namespace
 
-Library::Library(const Files& files) : files(files), decoder(std::make_shared<Decoder>()) {}
+Library::Library(const Files& files)
+    : files(files), decoder(std::make_shared<Decoder>()), measurer(std::make_unique<Worker>()) {}
 
-Library::~Library() = default;
+Library::~Library() {
+    isClosing = true;
+}
 
 PicturePtr Library::picture(std::string_view resource) {
     return remembered(pictures, resource, [&]() -> PicturePtr {
-        const auto path = files.resourcePath(resource);
-        PicturePtr found = path ? open(*path, std::string(resource)) : nullptr;
+        PicturePtr found;
+        if (auto known = measuredAhead(resource)) {
+            found = open(known->file, known->whole, std::string(resource));
+        } else {
+            const auto path = files.resourcePath(resource);
+            found = path ? open(*path, Decoder::measure(*path), std::string(resource)) : nullptr;
+            measureFolderOf(resource);
+        }
         if (!found)
             files.noteMissing(resource);
         return found;
     });
 }
 
-PicturePtr Library::open(const std::filesystem::path& file, std::string name) {
-    const auto whole = Decoder::measure(file);
+std::optional<Library::Measured> Library::measuredAhead(std::string_view resource) {
+    const std::lock_guard lock(measuring);
+    const auto found = measured.find(resource);
+    return found == measured.end() ? std::nullopt : std::optional(found->second);
+}
+
+// The first picture of a folder is measured where it is asked for; the others of the folder, as
+// the tiles of a kind of building first seen in a pan, then find their sizes here without
+// reading their files on the game's thread.
+void Library::measureFolderOf(std::string_view resource) {
+    const std::string_view folder = resource.substr(0, resource.rfind('/'));
+    if (folder.size() == resource.size() || foldersMeasured.contains(folder))
+        return;
+    foldersMeasured.emplace(folder);
+    const auto path = files.resourceFolder(folder);
+    if (!path)
+        return;
+    measurer->post([this, folder = std::string(folder), path = *path]() -> Action {
+        namespace fs = std::filesystem;
+        std::error_code failed;
+        for (auto entry = fs::directory_iterator(path, failed);
+             !failed && entry != fs::directory_iterator() && !isClosing; entry.increment(failed)) {
+            const fs::path& file = entry->path();
+            std::error_code ignored;
+            if (!entry->is_regular_file(ignored) ||
+                (file.extension() != ".png" && file.extension() != ".jpg"))
+                continue;
+            Measured found{file, Decoder::measure(file)};
+            const std::lock_guard lock(measuring);
+            measured.emplace(fmt::format("{}/{}", folder, file.filename().string()),
+                             std::move(found));
+        }
+        return {};
+    });
+}
+
+void Library::finishMeasuring() {
+    std::promise<void> done;
+    measurer->post([&done]() -> Action {
+        done.set_value();
+        return {};
+    });
+    done.get_future().wait();
+}
+
+PicturePtr Library::open(const std::filesystem::path& file, const std::optional<PixelBox>& whole,
+                         std::string name) {
     if (!whole)
         return nullptr;
     const auto source = [decoder = decoder, file](PixelBox region) {

@@ -3,10 +3,15 @@
 #include "platform/display/effectfile.h"
 #include "platform/display/picture.h"
 
+#include <atomic>
+#include <mutex>
+#include <set>
+
 namespace varnholt {
 
 class Decoder;
 class Files;
+class Worker;
 
 /// Finds pictures, sheets and particle effects in the resources. Asking again is
 /// cheap and gives the same object. What is not there is null, and noted in `Files`.
@@ -29,17 +34,38 @@ public:
 
     std::shared_ptr<const EffectFile> effect(std::string_view resource);
 
+    /// Until the sizes of the pictures in the folders asked for so far are known.
+    void finishMeasuring();
+
 private:
     template <class T>
     using ByName = std::map<std::string, T, std::less<>>;
 
-    PicturePtr open(const std::filesystem::path& file, std::string name);
+    /// A picture file's path, and the box of its whole picture, from its header.
+    struct Measured {
+        std::filesystem::path file;
+        std::optional<PixelBox> whole;
+    };
+
+    PicturePtr open(const std::filesystem::path& file, const std::optional<PixelBox>& whole,
+                    std::string name);
+    std::optional<Measured> measuredAhead(std::string_view resource);
+    void measureFolderOf(std::string_view resource);
 
     const Files& files;
     std::shared_ptr<Decoder> decoder;
     ByName<PicturePtr> pictures;
     ByName<SheetPtr> sheets;
     ByName<std::shared_ptr<const EffectFile>> effects;
+
+    /// The folders sent to be measured, on the game's thread.
+    std::set<std::string, std::less<>> foldersMeasured;
+    std::mutex measuring;
+    /// By resource name, filled by the worker.
+    ByName<Measured> measured;
+    std::atomic<bool> isClosing = false;
+    /// Last, so that it stops before what its jobs write to goes.
+    std::unique_ptr<Worker> measurer;
 };
 
 }  // namespace varnholt

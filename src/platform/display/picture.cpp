@@ -53,11 +53,12 @@ Sheet::Sheet(std::vector<PicturePtr> pictures) : frames(std::move(pictures)) {
         numbers.emplace(frames[number - 1]->name(), number);
 }
 
-PicturePtr Sheet::frame(int number) const {
-    return number >= 1 && number <= frameCount() ? frames[number - 1] : nullptr;
+const PicturePtr& Sheet::frame(int number) const {
+    static const PicturePtr none;
+    return number >= 1 && number <= frameCount() ? frames[number - 1] : none;
 }
 
-PicturePtr Sheet::frame(std::string_view name) const {
+const PicturePtr& Sheet::frame(std::string_view name) const {
     return frame(frameNumber(name));
 }
 

@@ -60,9 +60,9 @@ public:
     explicit Sheet(std::vector<PicturePtr> frames);
 
     int frameCount() const { return static_cast<int>(frames.size()); }
-    /// Null for a frame that it does not have.
-    PicturePtr frame(int number) const;
-    PicturePtr frame(std::string_view name) const;
+    /// Null for a frame that it does not have. Kept as long as the sheet is.
+    const PicturePtr& frame(int number) const;
+    const PicturePtr& frame(std::string_view name) const;
     /// 0 for a name that it does not have.
     int frameNumber(std::string_view name) const;
 

@@ -86,6 +86,7 @@ void Damage::reset(int pixelWidth, int pixelHeight) {
     columns = (width + cellSide - 1) / cellSide;
     rows = (height + cellSide - 1) / cellSide;
     cells.assign(static_cast<std::size_t>(columns) * rows, 0);
+    markedInRow.assign(static_cast<std::size_t>(rows), 0);
     boxes.clear();
     triangles.clear();
     marked = 0;
@@ -146,14 +147,21 @@ void Damage::addTriangle(Vec2 a, Vec2 b, Vec2 c, const Box& clip) {
 void Damage::mark(int row, double left, double right) {
     if (!(left <= right))
         return;
+    isAny = true;
+    // In a pan most rows are whole long before the window is, and the rest of its objects
+    // mark them again.
+    int& inRow = markedInRow[static_cast<std::size_t>(row)];
+    if (inRow == columns)
+        return;
     const auto column = [this](double x) {
         return std::clamp(static_cast<int>(std::floor(x / cellSide)), 0, columns - 1);
     };
     const auto from = cells.begin() + row * columns + column(left);
     const auto to = cells.begin() + row * columns + column(right) + 1;
-    marked += static_cast<std::size_t>(std::count(from, to, 0));
+    const auto fresh = std::count(from, to, 0);
+    inRow += static_cast<int>(fresh);
+    marked += static_cast<std::size_t>(fresh);
     std::fill(from, to, 1);
-    isAny = true;
 }
 
 double Damage::share() const {

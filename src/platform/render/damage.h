@@ -74,6 +74,8 @@ private:
     int columns = 0;
     int rows = 0;
     std::vector<unsigned char> cells;
+    /// How many cells of each row are marked.
+    std::vector<int> markedInRow;
     std::vector<Box> boxes;
     std::vector<Triangle> triangles;
     std::size_t marked = 0;

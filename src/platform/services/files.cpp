@@ -172,6 +172,13 @@ std::optional<fs::path> Files::resourcePath(std::string_view name) const {
     return std::nullopt;
 }
 
+std::optional<fs::path> Files::resourceFolder(std::string_view name) const {
+    std::error_code ignored;
+    if (isSafeName(name) && fs::is_directory(resources / name, ignored))
+        return resources / name;
+    return std::nullopt;
+}
+
 std::optional<std::string> Files::readResource(std::string_view name) const {
     const auto path = resourcePath(name);
     return path ? readFile(*path) : std::nullopt;

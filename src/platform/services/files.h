@@ -36,6 +36,8 @@ public:
     bool hasResource(std::string_view name) const;
     std::optional<std::filesystem::path> resourcePath(std::string_view name) const;
     std::optional<std::string> readResource(std::string_view name) const;
+    /// A folder among the resources. Only asks, as `hasResource` does.
+    std::optional<std::filesystem::path> resourceFolder(std::string_view name) const;
 
     /// What was asked for and not found. Lookups by name, such as sheet frames and translations,
     /// add their own misses, so that one list shows every gap in the game's content.
