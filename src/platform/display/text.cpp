@@ -38,6 +38,10 @@ Box Text::linesBox() const {
     return {box().x + lines.x, box().y + lines.y, lines.width, lines.height};
 }
 
+double Text::letterSize() const {
+    return layout->letterSize();
+}
+
 double Text::caretPosition(std::size_t offset) const {
     return layout->caretPosition(offset);
 }

@@ -19,6 +19,8 @@ public:
 
     /// The box of the lines themselves, in its own coordinates.
     Box linesBox() const;
+    /// The size its letters are laid out at: under the style's where they shrank to fit.
+    double letterSize() const;
     /// How far from its left edge a caret stands before the byte at `offset`, and the reverse.
     double caretPosition(std::size_t offset) const;
     std::size_t offsetAt(double position) const;

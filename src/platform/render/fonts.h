@@ -59,6 +59,8 @@ public:
     Vec2 size() const { return extent; }
     /// From the top left of `size`.
     const Box& linesBox() const { return lines; }
+    /// The size its letters are laid out at: under the style's where they shrank to fit.
+    double letterSize() const { return fontSize; }
     double caretPosition(std::size_t offset) const;
     std::size_t offsetAt(double position) const;
 

@@ -1,6 +1,5 @@
 #include "support/driver/sight.h"
 
-#include "platform/render/fonts.h"
 #include "support/driver/driver.h"
 
 #include <fmt/core.h>
@@ -22,34 +21,6 @@ bool isHeard(const Node& node) {
         if (link->listens())
             return true;
     return false;
-}
-
-/// The size that a text's letters shrank to, found from its height: its lines stand the face's
-/// line height times that size apart. A wrapped text's count of lines is not known, so each count
-/// is tried in turn and checked by laying the text out again at the size that it gives.
-double fittedSize(const Text& text, const Fonts& fonts) {
-    const TextStyle& style = text.style();
-    const double perLine = fonts.face(style.font).lineHeight;
-    const double height = text.linesBox().height;
-    if (style.wrapWidth <= 0) {
-        const auto lines = std::ranges::count(text.text(), '\n') + 1;
-        return height / (perLine * static_cast<double>(lines));
-    }
-    std::optional<double> first;
-    for (int lines = 1; lines <= 60; ++lines) {
-        const double size = height / (perLine * lines);
-        if (size > style.size + 0.01)
-            continue;
-        first = first.value_or(size);
-        TextStyle unbound = style;
-        unbound.size = size;
-        unbound.maxWidth = unbound.maxHeight = 0;
-        const TextLayout again(fonts, text.text(), unbound);
-        if (std::abs(again.linesBox().height - height) < 0.01 &&
-            std::abs(again.linesBox().width - text.linesBox().width) < 0.01)
-            return size;
-    }
-    return first.value_or(style.size);
 }
 
 void look(Node& node, const Transform& parentToContent, Box window, const SightOptions& options,
@@ -75,10 +46,8 @@ void look(Node& node, const Transform& parentToContent, Box window, const SightO
         if (const PicturePtr& picture = image->shown())
             note(sight.images, picture->name(), image->box());
     } else if (const auto* text = dynamic_cast<Text*>(&node)) {
-        if (note(sight.texts, text->text(), text->linesBox()) && options.measuresLetters &&
-            text->style().size > 0)
-            sight.texts.back().lettersShare =
-                fittedSize(*text, node.display().fonts()) / text->style().size;
+        if (note(sight.texts, text->text(), text->linesBox()) && text->style().size > 0)
+            sight.texts.back().lettersShare = text->letterSize() / text->style().size;
     } else if (options.stopsAtLocks && dynamic_cast<Rect*>(&node) && isHeard(node)) {
         const Box box = toContent.around(node.localBounds().value_or(Box{}));
         if (box.width >= contentSize.x && box.height >= contentSize.y) {
@@ -125,7 +94,7 @@ Json seen(Driver& driver, const SightOptions& options = {}) {
 }
 
 void see(Driver& driver, Arguments&, Json& answer) {
-    answer.update(seen(driver, {.measuresLetters = true}));
+    answer.update(seen(driver));
 }
 
 void until(Driver& driver, Arguments& arguments, Json&) {
@@ -173,7 +142,7 @@ void stop(Driver& driver, Arguments& arguments, Json&) {
     driver.run(fmt::format("shot {}/{}.png", driver.album.string(), name));
     // What the picture shows above any screen lock, for a script that looks for overlaps.
     std::ofstream(driver.album / (name + ".json"))
-        << seen(driver, {.stopsAtLocks = true, .measuresLetters = true}).dump(1) << '\n';
+        << seen(driver, {.stopsAtLocks = true}).dump(1) << '\n';
 }
 
 }  // namespace

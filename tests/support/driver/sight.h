@@ -22,8 +22,7 @@ struct Sighting {
     Vec2 aim;
     /// What is not cut off.
     Box shown;
-    /// For a text with `SightOptions::measuresLetters`, the size its letters shrank to, as a share
-    /// of the size that they are set at.
+    /// For a text, the size its letters shrank to, as a share of the size that they are set at.
     double lettersShare = 1;
 };
 
@@ -32,8 +31,6 @@ struct SightOptions {
     std::function<bool(const Node&)> skips;
     /// Leaves out what lies under a rectangle that fills the screen and takes its touches.
     bool stopsAtLocks = false;
-    /// Finds how far each text shrank to fit its room, which takes a layout or two a text.
-    bool measuresLetters = false;
 };
 
 /// What is visible and on the screen, bottom to top. It may be covered by something else.

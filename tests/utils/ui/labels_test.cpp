@@ -11,7 +11,7 @@ constexpr const char* heading = "a heading rather too long for its tab";
 struct Labels : testing::Test, ScreenStage {
     /// How far the sight finds that the letters of the text shrank.
     double shareOf(const Handle<Text>& text) {
-        const Sight sight(display, {.measuresLetters = true});
+        const Sight sight(display);
         for (const Sighting& seen : sight.texts)
             if (seen.name == text->text())
                 return seen.lettersShare;
