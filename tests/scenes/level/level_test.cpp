@@ -87,6 +87,20 @@ TEST_F(OnTheMap, TheTradeIsSettledEveryFiveMinutes) {
     EXPECT_EQ(stats.trade.power.totalPurchased, 10);
 }
 
+TEST_F(OnTheMap, ATradeThatTheMoneyFallsShortOfIsStillSettledOnce) {
+    play({"run steps/street", "wait 2000"});
+    stats.trade.power.selling = 5;
+    stats.trade.water.buying = 2;
+    stats.trade.food.buying = 1000;
+    driver.wait(290s);
+    stats.setMoney(20);
+    driver.wait(10s);
+    EXPECT_EQ(stats.trade.food.buying, 0);
+    EXPECT_EQ(stats.trade.power.totalSold, 5);
+    EXPECT_EQ(stats.trade.water.totalPurchased, 2);
+    EXPECT_EQ(stats.trade.water.buying, 2);
+}
+
 TEST_F(OnTheMap, AWarningOnTheMessageBarLeadsToTheFirstBuildingThatHasIt) {
     play({"put 60 70 r1", "put 80 20 r1", "recalculate", "look 100 100 1.5"});
     level.messageBar.addMessage("smile", 5s, HappinessIcon{});

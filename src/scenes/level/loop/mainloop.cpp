@@ -73,15 +73,16 @@ void MainLoop::tick() {
         return;
 
     level.hud.uiBottomButtons->updateWarehouseBadge();
-    if (tradeTicks % ticksBetweenTrades == 0 && !trade())
+    // A trade that the money fell short of is not settled again at the next tick, which would
+    // pay its sales and charge its other purchases twice.
+    if (tradeTicks++ % ticksBetweenTrades == 0 && !trade())
         return;
-    ++tradeTicks;
     level.hud.uiTopButtons->showCounters();
     if (level.isPlayerFree())
         tickWhileFree();
 }
 
-/// False when the money fell short, and the trade is to be settled again at the next tick.
+/// False when the money fell short: the purchase is cancelled and the city recalculated.
 bool MainLoop::trade() {
     const TradeOutcome outcome = settleTrade(level.gameStats);
     const auto report = [this](const std::string& what, double sum) {
