@@ -179,20 +179,41 @@ TEST_F(FirstHour, TheProfilerCountsWhatTheGameDrawsAndNotItself) {
 }
 
 TEST(LevelUp, ARowOfNewBuildingsIsCutOnlyByTheWindowsEdges) {
-    // Level 2 unlocks more buildings than the row shows without scrolling.
-    for (const auto& [width, height] : {std::pair{960, 540}, {1024, 768}, {2400, 1080}}) {
-        FreshGame game({"start town 1", fmt::format("resize {} {}", width, height), "set xp 900",
-                        "until CONGRATULATIONS", "wait 3000"});
-        Driver& driver = game.driver;
+    struct Shapes {
+        std::pair<int, int> opened, shown;
+    };
+    // Level 2 unlocks more buildings than the row shows without scrolling. The last two change
+    // the window while the pop-up is open.
+    for (const auto& [opened, shown] :
+         {Shapes{{960, 540}, {960, 540}}, Shapes{{1024, 768}, {1024, 768}},
+          Shapes{{2400, 1080}, {2400, 1080}}, Shapes{{960, 540}, {2400, 1080}},
+          Shapes{{2400, 1080}, {960, 540}}}) {
+        const std::string shape =
+            fmt::format("{}x{} then {}x{}", opened.first, opened.second, shown.first, shown.second);
+        TempFolder home;
+        Driver driver{headlessOptions(home.path())};
+        for (const std::string& line : std::vector<std::string>{
+                 "start town 1", fmt::format("resize {} {}", opened.first, opened.second),
+                 "set xp 900", "until CONGRATULATIONS", "wait 3000",
+                 fmt::format("resize {} {}", shown.first, shown.second), "wait 100"})
+            driver.run(line);
 
         const Box window = driver.display().viewport().visible();
-        const auto atAnEdge = [&](const Box& shown) {
-            return std::abs(shown.x - window.x) < 0.5 ||
-                   std::abs(shown.right() - window.right()) < 0.5;
+        const auto cutOnlyAt = [&](const Sighting& seen, bool left, bool right) {
+            return seen.shown.width > seen.box.width - 0.5 ||
+                   (left && std::abs(seen.shown.x - window.x) < 0.5) ||
+                   (right && std::abs(seen.shown.right() - window.right()) < 0.5);
         };
         for (const Sighting& seen : Sight(driver.display(), {.stopsAtLocks = true}).texts)
-            EXPECT_TRUE(seen.shown.width > seen.box.width - 0.5 || atAnEdge(seen.shown))
-                << seen.name << " at " << width << "x" << height;
+            EXPECT_TRUE(cutOnlyAt(seen, true, true)) << seen.name << " at " << shape;
+
+        // Scrolled to its end, the last card is whole.
+        driver.run("drag 900 346 100 346");
+        driver.run("wait 1000");
+        const Sight scrolled(driver.display(), {.stopsAtLocks = true});
+        for (const auto* seen : {&scrolled.texts, &scrolled.images})
+            for (const Sighting& each : *seen)
+                EXPECT_TRUE(cutOnlyAt(each, true, false)) << each.name << " scrolled at " << shape;
         EXPECT_THAT(driver.failures(), testing::IsEmpty());
     }
 }

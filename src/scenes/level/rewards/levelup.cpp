@@ -15,6 +15,7 @@
 #include "scenes/level/screenlayers.h"
 #include "scenes/shared/wording.h"
 #include "utils/helpers.h"
+#include "utils/ui/followscreen.h"
 #include "utils/ui/kit.h"
 #include "utils/ui/look.h"
 
@@ -106,27 +107,17 @@ private:
                          : kit.translate("<> new buildings are available", unlocked.size()),
                      15, _uiColour2, {.width = 800});
 
-        const double width = cardStep * static_cast<double>(unlocked.size());
-        const double height = cardSize.y + 24;
-        Handle<Group> row;
-        if (unlocked.size() <= mostCardsInView) {
-            row = addGroup({-width / 2, rowY - height / 2});
-        } else {
-            // Out to the window's edges, so that on a wide window the last card is not cut off
-            // in the middle of the screen.
-            const double shown = std::min(width, kit.screen()._w);
-            const auto view = add<ScrollView>(
-                ScrollOptions{.frame = {-shown / 2, rowY - height / 2, shown, height},
-                              .scrollsX = true,
-                              .scrollsY = false});
-            view->setContentSize({width, height});
-            row = view->content();
-        }
+        const Vec2 size{cardStep * static_cast<double>(unlocked.size()), cardSize.y + 24};
+        const auto row = addGroup({-size.x / 2, rowY - size.y / 2});
+        if (unlocked.size() > mostCardsInView)
+            ui::followScreen(kit, *row, [this, row = row.get(), size](const Screen& screen) {
+                scrollRow(*row, size, screen);
+            });
 
         int place = 0;
         for (const BuildingSpec* spec : unlocked) {
             const auto card = addCard(*row, *spec);
-            card->setPosition({(place + 0.5) * cardStep, height / 2});
+            card->setPosition({(place + 0.5) * cardStep, size.y / 2});
             card->alpha = 0;
             card->setScale(0.01);
             card->to({.time = 400ms,
@@ -135,6 +126,25 @@ private:
                       .alpha = 1,
                       .easing = easing::outBack});
         }
+    }
+
+    /// Out to the window's edges, so that on a wide window the last card is not cut off in the
+    /// middle of the screen. A view keeps the width it is made with: a new window takes a new one,
+    /// which goes on from where the old one was scrolled to.
+    void scrollRow(Group& row, Vec2 size, const Screen& screen) {
+        const double shown = std::min(size.x, screen._w);
+        const auto view =
+            add<ScrollView>(ScrollOptions{.frame = {-shown / 2, rowY - size.y / 2, shown, size.y},
+                                          .scrollsX = true,
+                                          .scrollsY = false});
+        view->setContentSize(size);
+        row.setPosition({});
+        view->content()->insert(Handle<Node>(&row));
+        if (rowView) {
+            view->scrollTo(rowView->offset());
+            rowView->remove();
+        }
+        rowView = view;
     }
 
     Handle<Group> addCard(Group& row, const BuildingSpec& spec) {
@@ -158,6 +168,8 @@ private:
     }
 
     const LevelReward reward;
+    /// Where the row of new buildings scrolls, when it is too long for the screen.
+    Handle<ScrollView> rowView;
 };
 
 }  // namespace
