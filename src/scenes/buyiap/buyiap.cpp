@@ -8,6 +8,8 @@
 #include "utils/ui/overlayframe.h"
 #include "utils/ui/panels.h"
 
+#include <algorithm>
+
 namespace varnholt {
 
 namespace {
@@ -58,13 +60,18 @@ BuyIap::BuyIap(CityContext& context, const request::BuyIap& request)
 
 void BuyIap::drawTrading(Group& page, Box body, Currency first) {
     const Vec2 middle = body.centre();
+    // A window taller than 16:9 gives the panel more height than the rows need, which they share
+    // out rather than leave as empty bands above and below them.
+    const double taller = std::max(kit.screen()._h - contentHeight, 0.0);
+    const double spread = body.height / (body.height - taller);
     page.addRect({body.x + selectorWidth, middle.y}, {1, body.height - 40}, _uiColour4);
     for (const Currency wanted : {Currency::Money, Currency::Gold}) {
         const double rise = (squareSide / 2 + 15) * (wanted == Currency::Money ? 1 : -1);
         const auto marker =
             addSelectorSquare(page, {body.x + selectorWidth / 2, middle.y - rise}, wanted);
         const auto content = page.add<ExchangeSide>(
-            context, scope, wanted, [this](const Exchange& exchange) { complete(exchange); });
+            context, scope, wanted, [this](const Exchange& exchange) { complete(exchange); },
+            spread);
         content->setPosition(middle + Vec2{selectorWidth / 2, 0});
         sides.push_back({wanted, marker, content});
     }

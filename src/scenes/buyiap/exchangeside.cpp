@@ -16,15 +16,19 @@ namespace varnholt {
 namespace {
 
 constexpr double sideWidth = 700;
-constexpr double boxesY = -24;
-constexpr double boxX = 185;
+/// The rows' middles, which move apart on a taller window; what is in a row keeps its place in it.
+constexpr double headlinesY = -171;
+constexpr double boxesY = -60;
+constexpr double pickerY = 42;
 constexpr double bandY = 108;
+constexpr double boxX = 185;
 
 }  // namespace
 
 ExchangeSide::ExchangeSide(Display& display, CityContext& game, Scope& owner, Currency wanted,
-                           OnExchange onExchange)
-    : Group(display), game(game), kit(game.kit), owner(owner), onExchange(std::move(onExchange)) {
+                           OnExchange onExchange, double spread)
+    : Group(display), game(game), kit(game.kit), owner(owner), spread(spread),
+      onExchange(std::move(onExchange)) {
     const ExchangeTerms terms = exchangeTerms(game.gameStats, game.city.buildingsPlaced);
     chosen = terms.offer(wanted);
     const bool isOpen = terms.sells(wanted);
@@ -33,7 +37,7 @@ ExchangeSide::ExchangeSide(Display& display, CityContext& game, Scope& owner, Cu
     addHeadlines();
     addBoxes(isOpen);
     addAmountPicker(kit, owner, *this,
-                    {.position = {0, 42},
+                    {.position = {0, rowY(pickerY)},
                      .width = 520,
                      .most = most,
                      .isMillions = wanted == Currency::Gold,
@@ -45,7 +49,7 @@ ExchangeSide::ExchangeSide(Display& display, CityContext& game, Scope& owner, Cu
     if (most <= 0)
         addBand(lowFundsText(game, {.received = wanted, .rate = chosen.rate, .gold = 1}));
     ui::newButton(kit, *this,
-                  {.position = {0, most > 0 ? 145.0 : 165.0},
+                  {.position = {0, rowY(most > 0 ? 145.0 : 165.0)},
                    .size = {240, 50},
                    .text = kit.translate("EXCHANGE NOW"),
                    .fontSize = 16,
@@ -56,7 +60,7 @@ ExchangeSide::ExchangeSide(Display& display, CityContext& game, Scope& owner, Cu
 void ExchangeSide::addHeadlines() {
     const GameStats& stats = game.gameStats;
     const bool forMoney = chosen.received == Currency::Money;
-    kit.addLabel(*this, {0, -186},
+    kit.addLabel(*this, {0, rowY(headlinesY) - 15},
                  forMoney ? kit.translate("running low on money?")
                           : kit.translate("running low on gold?"),
                  22, _uiColour1, {.width = sideWidth});
@@ -68,22 +72,22 @@ void ExchangeSide::addHeadlines() {
             : kit.translate("you can exchange your money for gold") + fullStop(kit.language) +
                   kit.translate("you have <> <>", moneyText(static_cast<double>(stats.getMoney())),
                                 "");
-    kit.addLabel(*this, {0, -156}, offer, 15, _uiColour2, {.width = sideWidth});
+    kit.addLabel(*this, {0, rowY(headlinesY) + 15}, offer, 15, _uiColour2, {.width = sideWidth});
 }
 
 void ExchangeSide::addBoxes(bool isOpen) {
     const bool forMoney = chosen.received == Currency::Money;
     const auto addBox = [&](const char* picture, double side) {
-        kit.getImage(*this, picture, {side * boxX, boxesY - 72}, Vec2{84, 84});
-        return addAmountBox(kit, *this, {side * boxX, boxesY}, {220, 48}, isOpen);
+        kit.getImage(*this, picture, {side * boxX, rowY(boxesY) - 36}, Vec2{84, 84});
+        return addAmountBox(kit, *this, {side * boxX, rowY(boxesY) + 36}, {220, 48}, isOpen);
     };
     goldFigure = addBox("gold", forMoney ? -1 : 1);
     moneyFigure = addBox("money", forMoney ? 1 : -1);
     if (!isOpen) {
-        kit.getImage(*this, "padlock", {0, boxesY - 30})->setScale(0.9);
+        kit.getImage(*this, "padlock", {0, rowY(boxesY) + 6})->setScale(0.9);
         return;
     }
-    kit.addLabel(*this, {0, boxesY},
+    kit.addLabel(*this, {0, rowY(boxesY) + 36},
                  forMoney ? "x " + comma_value(chosen.rate) + " =" : kit.translate("/ 1 mil ="), 20,
                  _uiColour6, {.width = 130});
     choose(0);
@@ -94,7 +98,7 @@ void ExchangeSide::addConditions(const ExchangeTerms& terms) {
         addBand(kit.translate("this exchange is not available until you reach level <>",
                               stockExchangeLevel));
     if (!terms.hasStockExchange)
-        addStockExchangeStrip(terms.hasLevel ? bandY : bandY + 24);
+        addStockExchangeStrip(rowY(bandY) + (terms.hasLevel ? 0 : 24));
 }
 
 void ExchangeSide::addStockExchangeStrip(double top) {
@@ -118,8 +122,9 @@ void ExchangeSide::addStockExchangeStrip(double top) {
 }
 
 void ExchangeSide::addBand(std::string text) {
-    addRect({0, bandY}, {sideWidth, 32}, warningBandColour, 6);
-    kit.addLabel(*this, {0, bandY}, std::move(text), 15, _uiColour1, {.width = sideWidth - 20});
+    addRect({0, rowY(bandY)}, {sideWidth, 32}, warningBandColour, 6);
+    kit.addLabel(*this, {0, rowY(bandY)}, std::move(text), 15, _uiColour1,
+                 {.width = sideWidth - 20});
 }
 
 void ExchangeSide::choose(double gold) {
