@@ -135,6 +135,21 @@ TEST_F(MapTools, AToolsHelpCoversTheRewardThatCameJustBefore) {
     EXPECT_TRUE(isDrawnAbove(*help, *level().layers.popupDisplayGroup));
 }
 
+TEST_F(MapTools, AToolsHelpKeepsItsPlaceByTheWindowsCornerWhenTheWindowChanges) {
+    play({"icon tools", "wait 300", "icon road", "wait 300", "pick info", "wait 300"});
+    const auto fromCorner = [&] {
+        const Text* help = findTextStarting(level().display.stage(), "tap on the grid where");
+        const Box window = driver.display().viewport().visible();
+        return help ? help->localToContent({}) - Vec2{window.x, window.bottom()} : Vec2{1e9, 1e9};
+    };
+    const Vec2 before = fromCorner();
+    for (const char* shape : {"resize 2400 1080", "resize 1024 768"}) {
+        play({shape, "wait 100"});
+        EXPECT_NEAR(fromCorner().x, before.x, 0.5) << shape;
+        EXPECT_NEAR(fromCorner().y, before.y, 0.5) << shape;
+    }
+}
+
 TEST_F(MapTools, UnderTheEyeToolANewBuildingIsAFootprintThatOpensItsScreen) {
     level().tools.applyEyeTool(true, "");
     place("r1");

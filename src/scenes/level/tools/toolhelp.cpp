@@ -2,6 +2,7 @@
 
 #include "core/constants.h"
 #include "platform/display/display.h"
+#include "utils/ui/followscreen.h"
 #include "utils/ui/kit.h"
 #include "utils/ui/panels.h"
 
@@ -58,11 +59,13 @@ std::string toolHint(const ui::Kit& kit, UiMode mode) {
 }
 
 Handle<Group> showToolHelp(const ui::Kit& kit, UiMode mode) {
-    const Screen screen = kit.screen();
     // Among the dialogs, so that the message bar, the fireworks and the flying coins of a reward
     // that came just before the tool do not cover the text.
-    const auto box =
-        kit.raiseDialogLayer().addGroup({screen._originX, screen._originY + screen._h});
+    const auto box = kit.raiseDialogLayer().addGroup();
+    // At the bottom left of the window, as the tool bar is, whatever shape it is given.
+    ui::followScreen(kit, *box, [box = box.get()](const Screen& screen) {
+        box->setPosition({screen._originX, screen._originY + screen._h});
+    });
     ui::createScreenLock(*box, 0.3, [box](const TouchEvent& event) {
         if (event.phase == TouchPhase::Ended)
             box->to({.time = 150ms, .alpha = 0, .removeAtEnd = true});
