@@ -135,5 +135,32 @@ TEST(Text, WrapsShrinksAndIsNeverMarkup) {
     EXPECT_GT(make("\xff\xfe", {})->width, 0);
 }
 
+TEST(Text, TheNumberFaceKeepsAFiguresSeparatorsCloseToItsDigits) {
+    test::Stage stage;
+    const auto make = [&](const char* text, const char* font) {
+        return stage.root.addText(text, {}, {.font = font, .size = 32});
+    };
+    const auto width = [&](const char* text, const char* font) {
+        return make(text, font)->linesBox().width;
+    };
+    const char* figures = "fonts/fffforwa.ttf";
+    // Its digits are all as wide; its comma and full stop were once as wide as they.
+    const double digit = width("11", figures) - width("1", figures);
+    for (const char* separator : {",", "."}) {
+        const std::string number = std::string("1") + separator + "490";
+        EXPECT_LT(width(number.c_str(), figures) - width("1490", figures), digit * 0.6) << number;
+    }
+    // Only between digits, and only in that face.
+    EXPECT_NEAR(width("a,b", figures) - width("ab", figures), digit, 0.5);
+    EXPECT_GT(width("1,490", systemFont) - width("1490", systemFont), 0);
+
+    // The caret and a tap still find the letters of the text as given.
+    const auto number = make("12,345", figures);
+    EXPECT_NEAR(number->caretPosition(3) - number->caretPosition(2), digit / 2, digit / 4);
+    EXPECT_NEAR(number->caretPosition(4) - number->caretPosition(3), digit, 0.5);
+    EXPECT_EQ(number->offsetAt(number->caretPosition(4) + 1), 4U);
+    EXPECT_EQ(number->offsetAt(number->caretPosition(6) + 5), 6U);
+}
+
 }  // namespace
 }  // namespace varnholt

@@ -5,6 +5,9 @@
 #include <nlohmann/json.hpp>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
+#include <string>
+
 namespace varnholt {
 
 namespace {
@@ -33,6 +36,24 @@ void keepKoreanWordsWhole(PangoAttrList* attributes, std::string_view text) {
     }
 }
 
+/// An invisible letter that carries the spacing of the separator before it, since spacing set on
+/// the separator itself would move it half as far towards the digit in front of it.
+constexpr std::string_view joiner = "\u2060";
+
+bool isDigit(char letter) {
+    return letter >= '0' && letter <= '9';
+}
+
+/// Where a joiner goes: after each comma or full stop that stands between two digits.
+std::vector<std::size_t> separatorEnds(std::string_view text) {
+    std::vector<std::size_t> ends;
+    for (std::size_t at = 1; at + 1 < text.size(); ++at) {
+        if ((text[at] == ',' || text[at] == '.') && isDigit(text[at - 1]) && isDigit(text[at + 1]))
+            ends.push_back(at + 1);
+    }
+    return ends;
+}
+
 }  // namespace
 
 Fonts::Fonts(const Files& files)
@@ -55,7 +76,8 @@ Fonts::Fonts(const Files& files)
                               row.value("scale", fallback.scale),
                               row.value("lineHeight", fallback.lineHeight),
                               row.value("baseline", fallback.baseline),
-                              row.value("wordSpacing", fallback.wordSpacing)};
+                              row.value("wordSpacing", fallback.wordSpacing),
+                              row.value("separatorSpacing", fallback.separatorSpacing)};
     }
 }
 
@@ -79,8 +101,14 @@ TextLayout::TextLayout(const Fonts& fonts, std::string_view text, const TextStyl
     : face(fonts.face(style.font)), layout(pango_layout_new(fonts.context())) {
     gchar* valid =
         g_utf8_make_valid(text.empty() ? "" : text.data(), static_cast<gssize>(text.size()));
-    pango_layout_set_text(layout, valid, -1);
+    std::string shown = valid;
     g_free(valid);
+    if (face.separatorSpacing != 0) {
+        joiners = separatorEnds(shown);
+        for (auto at = joiners.rbegin(); at != joiners.rend(); ++at)
+            shown.insert(*at, joiner);
+    }
+    pango_layout_set_text(layout, shown.c_str(), -1);
     pango_layout_set_auto_dir(layout, FALSE);
     pango_layout_set_alignment(layout, alignmentOf(style.align));
     if (style.wrapWidth > 0)
@@ -119,6 +147,13 @@ void TextLayout::layOut(const TextStyle& style, double size) {
         wider->end_index = at + 1;
         pango_attr_list_insert(attributes, wider);
     }
+    for (std::size_t index = 0; index < joiners.size(); ++index) {
+        PangoAttribute* closer =
+            pango_attr_letter_spacing_new(pango_units_from_double(size * face.separatorSpacing));
+        closer->start_index = static_cast<guint>(joiners[index] + index * joiner.size());
+        closer->end_index = static_cast<guint>(closer->start_index + joiner.size());
+        pango_attr_list_insert(attributes, closer);
+    }
     if (style.wrapWidth > 0 && pango_layout_get_wrap(layout) == PANGO_WRAP_WORD)
         keepKoreanWordsWhole(attributes, text);
     pango_layout_set_attributes(layout, attributes);
@@ -140,7 +175,7 @@ bool TextLayout::fits(const TextStyle& style) const {
 
 double TextLayout::caretPosition(std::size_t offset) const {
     PangoRectangle place;
-    pango_layout_get_cursor_pos(layout, static_cast<int>(offset), &place, nullptr);
+    pango_layout_get_cursor_pos(layout, static_cast<int>(toLayout(offset)), &place, nullptr);
     return toUnits(place.x);
 }
 
@@ -149,7 +184,23 @@ std::size_t TextLayout::offsetAt(double position) const {
     int beyond = 0;
     pango_layout_xy_to_index(layout, pango_units_from_double(position), 0, &index, &beyond);
     const char* text = pango_layout_get_text(layout);
-    return g_utf8_offset_to_pointer(text + index, beyond) - text;
+    return fromLayout(g_utf8_offset_to_pointer(text + index, beyond) - text);
+}
+
+std::size_t TextLayout::toLayout(std::size_t offset) const {
+    const auto before = std::ranges::upper_bound(joiners, offset) - joiners.begin();
+    return offset + static_cast<std::size_t>(before) * joiner.size();
+}
+
+std::size_t TextLayout::fromLayout(std::size_t index) const {
+    std::size_t offset = index;
+    for (std::size_t at = 0; at < joiners.size(); ++at) {
+        const std::size_t shownAt = joiners[at] + at * joiner.size();
+        if (index < shownAt)
+            break;
+        offset = std::max(index - (at + 1) * joiner.size(), joiners[at]);
+    }
+    return offset;
 }
 
 TextLayout::Raster TextLayout::rasterise(Vec2 scale) const {

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 using PangoContext = struct _PangoContext;
 using PangoLayout = struct _PangoLayout;
@@ -29,6 +30,9 @@ public:
         double baseline = 0.35;
         /// Added to every blank, as a multiple of the size.
         double wordSpacing = 0;
+        /// Added after a comma or full stop between two digits, as a multiple of the size: a face
+        /// whose separators fill a digit's width pulls the rest of the number in with it.
+        double separatorSpacing = 0;
     };
 
     explicit Fonts(const Files& files);
@@ -76,8 +80,14 @@ private:
     void layOut(const TextStyle& style, double size);
     bool fits(const TextStyle& style) const;
 
+    /// Offsets of the text to the layout's, which holds a joiner after each closed-up separator.
+    std::size_t toLayout(std::size_t offset) const;
+    std::size_t fromLayout(std::size_t index) const;
+
     const Fonts::Face& face;
     PangoLayout* layout;
+    /// Where the joiners stand in the text as it was given, in order.
+    std::vector<std::size_t> joiners;
     double fontSize = 0;
     Vec2 extent;
     Box lines;
