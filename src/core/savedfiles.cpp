@@ -21,8 +21,10 @@ bool SavedFiles::save(std::string_view name, std::string_view jsonText) {
     if (unreadable.contains(name) ||
         !files.writeDocument(name, base64Encode(aesEncrypt(jsonText, key)))) {
         console.print(fmt::format("could not write {}", name));
+        behind.emplace(name);
         return false;
     }
+    behind.erase(std::string(name));
     return true;
 }
 

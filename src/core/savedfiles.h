@@ -32,6 +32,9 @@ public:
 
     void remove(std::string_view name);
 
+    /// True when the last save of the file did not reach the disk, which then holds an older one.
+    bool isBehind(std::string_view name) const { return behind.contains(name); }
+
 private:
     Files& files;
     const GameStats& gameStats;
@@ -39,6 +42,7 @@ private:
     std::string key;
     /// Files that could not be read and are still in their place.
     std::set<std::string, std::less<>> unreadable;
+    std::set<std::string, std::less<>> behind;
 };
 
 }  // namespace varnholt

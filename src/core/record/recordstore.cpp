@@ -109,6 +109,10 @@ bool RecordStore::saveData() {
     saved["lastDailyBonus"] = dateText(gameStats.timeLastDailyBonus);
     saved["currentGameTime"] = dateText(gameStats.gameTime);
     gameStats.savedRecord = jsonText(saved);
+    // Ahead of the map on the disk, as when that no longer fits, the record would come back with
+    // the money and experience of buildings that the map does not have. The upload still takes it.
+    if (savedFiles.isBehind(mapFile))
+        return false;
     return savedFiles.save(recordFile, gameStats.savedRecord);
 }
 

@@ -29,8 +29,9 @@ public:
     /// further on. `gotData` is set at once when offline, otherwise after the server's answer.
     void getData();
 
-    /// Writes "config" and keeps the text in `savedRecord`; only for the own city after the
-    /// first-load tutorial. True when the record is on the disk.
+    /// Keeps the text in `savedRecord` and writes "config"; only for the own city after the
+    /// first-load tutorial. The file is left as it is while the last save of the map failed. True
+    /// when the record is on the disk.
     bool saveData();
 
     /// Makes the linked city `gameId` the own one and drops the saved files of the one before.

@@ -6,6 +6,7 @@
 #include "support/storedcity.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <thread>
 
@@ -145,6 +146,35 @@ TEST_F(Saving, AFileThatHoldsNoMapIsSetAsideAndChangesNothing) {
     EXPECT_EQ(game->city.buildings(1, 1).building, "r1");
     EXPECT_FALSE(isSaved());
     EXPECT_TRUE(game->services.files.hasDocument("data.unreadable"));
+}
+
+TEST_F(Saving, TheRecordWaitsForAMapThatDoesNotFitOnTheDisk) {
+    put(1, 1, "r1");
+    game->stats.setMoney(1000);
+    game->saver.saveMapNow();
+    // The map's draft cannot be written, as on a full disk, while the record's small one could.
+    const auto draft = game->services.files.documentsFolder() / "datatmp";
+    std::filesystem::create_directories(draft / "in the way");
+
+    put(2, 2, "r2");
+    game->stats.setMoney(400);
+    game->saver.saveMapNow();
+    game->stats.setMoney(500);
+    EXPECT_FALSE(game->records.saveData());
+    // What an upload sends is the city as it stands.
+    EXPECT_EQ(parseJson(game->stats.savedRecord).value("money", 0), 500);
+    restart();
+    EXPECT_EQ(game->city.buildings(2, 2).building, "");
+    EXPECT_EQ(game->stats.getMoney(), 1000);
+
+    // Once the map fits again, both are saved.
+    std::filesystem::remove_all(draft);
+    put(2, 2, "r2");
+    game->stats.setMoney(400);
+    game->saver.saveMapNow();
+    restart();
+    EXPECT_EQ(game->city.buildings(2, 2).building, "r2");
+    EXPECT_EQ(game->stats.getMoney(), 400);
 }
 
 TEST_F(Saving, ARewardThatWasNotPaidIsGrantedAgainAfterARestart) {
