@@ -56,6 +56,27 @@ TEST(Timer, AFailureIsReportedAndTheFrameGoesOn) {
     EXPECT_THAT(log, ElementsAre("broken", "next"));
 }
 
+TEST(Scope, AGuardGoesQuietWithWhatItsScopeEnds) {
+    Scheduler scheduler;
+    std::string log;
+    {
+        Scope scope(scheduler);
+        const auto note = [&](char what) { return scope.guard([&log, what] { log += what; }); };
+        const auto before = note('a');
+        before();
+        scope.cancelAll();
+        before();
+        const auto after = note('b');
+        after();
+        scope.close();
+        after();
+        note('c')();
+        scope.cancelAll();
+        note('d')();
+    }
+    EXPECT_EQ(log, "ab");
+}
+
 TEST(Signal, ListenersMayComeAndGoDuringACall) {
     Signal<> signal;
     std::string log;

@@ -19,7 +19,7 @@ Task Scope::onLateUpdate(Action action) {
 }
 
 Task Scope::own(Task task) {
-    if (!life) {
+    if (isClosed) {
         task.cancel();
         return task;
     }
@@ -33,15 +33,21 @@ Task Scope::own(Task task) {
 }
 
 void Scope::cancelAll() {
-    if (life)
-        life = std::make_shared<int>();
+    // The guards handed out so far go quiet; the next guard watches a new life.
+    life.reset();
     for (const Task& task : std::exchange(tasks, {}))
         task.cancel();
 }
 
 void Scope::close() {
-    life.reset();
+    isClosed = true;
     cancelAll();
+}
+
+const std::shared_ptr<int>& Scope::alive() {
+    if (!life && !isClosed)
+        life = std::make_shared<int>();
+    return life;
 }
 
 }  // namespace varnholt

@@ -38,7 +38,7 @@ public:
     /// Wraps a callback that is handed to somebody else: after `cancelAll` it does nothing.
     template <class Callback>
     auto guard(Callback callback) {
-        return [life = std::weak_ptr(life), callback = std::move(callback)](auto&&... args) {
+        return [life = std::weak_ptr(alive()), callback = std::move(callback)](auto&&... args) {
             if (!life.expired())
                 callback(std::forward<decltype(args)>(args)...);
         };
@@ -53,9 +53,13 @@ public:
     Millis now() const { return timeLine->now(); }
 
 private:
+    /// What the guards watch; made at the first guard, since most scopes never hand one out.
+    const std::shared_ptr<int>& alive();
+
     Scheduler* timeLine;
     std::vector<Task> tasks;
-    std::shared_ptr<int> life = std::make_shared<int>();
+    std::shared_ptr<int> life;
+    bool isClosed = false;
 };
 
 }  // namespace varnholt
