@@ -81,19 +81,32 @@ Sequence sequenceOf(const Frames& frames, Millis time) {
 
 }  // namespace
 
-std::vector<Handle<Sprite>> BuildingImages::getBuildingAnimation(std::string_view id,
-                                                                 Group& parent) const {
-    std::vector<Handle<Sprite>> sprites;
+std::vector<KindLook::Animation> BuildingImages::animationsOf(std::string_view id) const {
+    std::vector<KindLook::Animation> found;
     for (const Animation& animation : animations) {
         if (animation.id != id)
             continue;
-        const SheetPtr sheet = parent.display().library().sheet(
-            fmt::format("images/assets/animations/day/{}.png", animation.sheet), animation.columns,
-            animation.rows);
-        sprites.push_back(parent.addSprite(sheet, sequenceOf(animation.frames, animation.time)));
+        found.push_back({display.library().sheet(
+                             fmt::format("images/assets/animations/day/{}.png", animation.sheet),
+                             animation.columns, animation.rows),
+                         sequenceOf(animation.frames, animation.time), animation.offset});
+    }
+    return found;
+}
+
+std::vector<Handle<Sprite>> BuildingImages::addAnimations(const KindLook& look, Group& parent) {
+    std::vector<Handle<Sprite>> sprites;
+    sprites.reserve(look.animations.size());
+    for (const KindLook::Animation& animation : look.animations) {
+        sprites.push_back(parent.addSprite(animation.sheet, animation.sequence));
         sprites.back()->setPosition(animation.offset);
     }
     return sprites;
+}
+
+std::vector<Handle<Sprite>> BuildingImages::getBuildingAnimation(std::string_view id,
+                                                                 Group& parent) const {
+    return addAnimations({.animations = animationsOf(id)}, parent);
 }
 
 }  // namespace varnholt

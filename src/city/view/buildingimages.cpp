@@ -94,19 +94,62 @@ void BuildingImages::expectBuildingImage(std::string_view id, double scale) {
         display.expect(*picture, Vec2{info.width, info.height * _yScaleOffset} * scale);
 }
 
-Handle<Emitter> BuildingImages::getBuildingEmitter(std::string_view id, Group& parent,
-                                                   bool mirror) const {
+std::optional<KindLook::Smoke> BuildingImages::smokeOf(std::string_view id) const {
     const BuildingSpec* spec = catalogue.getBuilding(id);
     if (!spec || spec->emitter.empty())
-        return nullptr;
-    Handle<Emitter> emitter =
-        parent.addEmitter("effects/" + spec->emitter + ".json", {spec->emitterX, spec->emitterY});
+        return std::nullopt;
+    const auto effect = display.library().effect("effects/" + spec->emitter + ".json");
+    KindLook::Smoke smoke{effect ? *effect : EffectFile{}, {spec->emitterX, spec->emitterY}};
     if (spec->size == 1)
-        fitToOneTile(emitter->settings, spec->emitter);
+        fitToOneTile(smoke.settings, spec->emitter);
+    return smoke;
+}
+
+Handle<Emitter> BuildingImages::addSmoke(const KindLook& look, Group& parent, bool mirror) {
+    if (!look.smoke)
+        return nullptr;
+    Handle<Emitter> emitter = parent.add<Emitter>(look.smoke->settings);
+    emitter->setPosition(look.smoke->position);
     emitter->scalesWithParents = true;
     // Undoes the building's mirroring, so that the wind blows one way over the whole town.
     emitter->xScale = mirror ? -1 : 1;
     return emitter;
+}
+
+Handle<Emitter> BuildingImages::getBuildingEmitter(std::string_view id, Group& parent,
+                                                   bool mirror) const {
+    return addSmoke({.smoke = smokeOf(id)}, parent, mirror);
+}
+
+KindLook BuildingImages::findLook(std::string_view id) {
+    KindLook look;
+    look.texture = textureBuffer.getTexture(id);
+    look.isStandIn = !look.texture;
+    if (look.isStandIn) {
+        id = standIn;
+        look.texture = textureBuffer.getTexture(id);
+    }
+    look.info = catalogue.getPngInfo(id);
+    look.animations = animationsOf(id);
+    look.smoke = smokeOf(id);
+    return look;
+}
+
+KindLook& BuildingImages::lookOf(const BuildingId& id) {
+    if (looksOfGeneration != textureBuffer.generation()) {
+        looks.clear();
+        looksOfGeneration = textureBuffer.generation();
+    }
+    // A kind that the catalogue lacks may still name a still picture: it is looked up each time.
+    if (!id.isKnown())
+        return foreignLook = findLook(id.name());
+    const auto index = static_cast<std::size_t>(id.spec().index);
+    if (index >= looks.size())
+        looks.resize(std::max(index, catalogue._building_Specs().size()) + 1);
+    std::unique_ptr<KindLook>& look = looks[index];
+    if (!look)
+        look = std::make_unique<KindLook>(findLook(id.name()));
+    return *look;
 }
 
 Handle<Group> BuildingImages::drawGroundPolygon(Group& parent, std::string_view ground, int size,

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "city/model/buildingid.h"
 #include "city/view/texturecaches.h"
+#include "core/catalogue.h"
 #include "platform/display/emitter.h"
 #include "platform/display/group.h"
+#include "platform/display/image.h"
+
+#include <memory>
 
 namespace varnholt {
 
@@ -23,6 +28,32 @@ struct BuildingImageOptions {
     bool withMask = false;
     /// For the emitter only: the caller flips the parent.
     bool mirror = false;
+};
+
+/// What the map draws of one kind of building, found by name once, where the kind is first met:
+/// a tile that comes into view for the first time takes it from here.
+struct KindLook {
+    struct Animation {
+        SheetPtr sheet;
+        Sequence sequence;
+        Vec2 offset;
+    };
+    struct Smoke {
+        /// Already fitted to the kind's size.
+        EffectFile settings;
+        Vec2 position;
+    };
+
+    /// The kind's picture, or the stand-in's where it has none.
+    PicturePtr texture;
+    bool isStandIn = false;
+    /// Of the picture shown.
+    BuildingDimensions info;
+    std::vector<Animation> animations;
+    std::optional<Smoke> smoke;
+    /// Asked for with the first touch rectangle, as a kind that is only ever seen locked needs
+    /// none.
+    std::optional<PicturePtr> mask;
 };
 
 /// The five texture caches, and the pictures of buildings that are made from them, for the map and
@@ -54,6 +85,14 @@ public:
     Handle<Emitter> getBuildingEmitter(std::string_view id, Group& parent,
                                        bool mirror = false) const;
 
+    /// As `getBuildingImage` would find it for the map; kept until the textures are destroyed, or
+    /// until the next call for a kind that the catalogue lacks.
+    KindLook& lookOf(const BuildingId& id);
+    /// The running animations and smoke of a look, as `getBuildingAnimation` and
+    /// `getBuildingEmitter` make them.
+    static std::vector<Handle<Sprite>> addAnimations(const KindLook& look, Group& parent);
+    static Handle<Emitter> addSmoke(const KindLook& look, Group& parent, bool mirror);
+
     /// A diamond of `size` by `size` tiles around the group's origin. `ground` is "water" or the
     /// number of a ground type, as in a specification's `tile`.
     Handle<Group> drawGroundPolygon(Group& parent, std::string_view ground, int size = 1,
@@ -65,8 +104,16 @@ public:
     std::vector<std::string> debug() const;
 
 private:
+    std::vector<KindLook::Animation> animationsOf(std::string_view id) const;
+    std::optional<KindLook::Smoke> smokeOf(std::string_view id) const;
+    KindLook findLook(std::string_view id);
+
     Display& display;
     const Catalogue& catalogue;
+    /// By the kind's index in the catalogue.
+    std::vector<std::unique_ptr<KindLook>> looks;
+    KindLook foreignLook;
+    int looksOfGeneration = 0;
 };
 
 }  // namespace varnholt

@@ -192,6 +192,7 @@ PicturePtr TextureBuffer::getBorder(std::string_view name) {
 
 void TextureBuffer::destroy() {
     entries.clear();
+    ++destroyed;
 }
 
 std::string TextureBuffer::debug() const {

@@ -31,6 +31,8 @@ public:
     PicturePtr getBorder(std::string_view name);
 
     void destroy();
+    /// Counts the calls of `destroy`, so that what was taken from the cache can be let go with it.
+    int generation() const { return destroyed; }
     std::string debug() const;
 
 private:
@@ -50,6 +52,7 @@ private:
     std::map<std::string, Entry, std::less<>> entries;
     /// Empty: what every id that the catalogue lacks gets.
     Entry foreignEntry;
+    int destroyed = 0;
 };
 
 /// The pieces of roads, or of paths, composed for each join index. Shown at the size of a tile.

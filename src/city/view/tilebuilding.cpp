@@ -73,45 +73,45 @@ void TileView::makeGraphic() {
         return;
 
     buildingGraphic = view->layers.buildingDisplayGroup->addGroup(tile.position());
-    PicturePtr picture = view->images.textureBuffer.getTexture(tile.building.name());
     if (tile.building.isPadlock()) {
         // In the middle of its land area, and quiet: dozens are in view at once.
-        buildingImage = buildingGraphic->addImage(
-            std::move(picture), {0, -(landAreaSide - 1) * _tileH / 2}, Vec2{35, 50});
+        buildingImage =
+            buildingGraphic->addImage(view->images.textureBuffer.getTexture(tile.building.name()),
+                                      {0, -(landAreaSide - 1) * _tileH / 2}, Vec2{35, 50});
         buildingImage->fill = Colour::grey(0.85, 0.7);
         return;
     }
 
-    const bool isStandIn = !picture;
-    const std::string_view id = isStandIn ? BuildingImages::standIn : tile.building.name();
-    const BuildingDimensions info = view->city.catalogue.getPngInfo(id);
+    KindLook& look = view->images.lookOf(tile.building);
+    const BuildingDimensions& info = look.info;
     buildingGraphic->xScale = tile.mirrorBuilding ? -1 : 1;
     const GameStats& stats = view->city.gameStats;
     if (tile.building.isTree() || !stats.buildingsHidden)
         buildingGraphic->alpha = stats.buildingAlpha;
-    buildingImage =
-        buildingGraphic->addImage(view->images.textureBuffer.getTexture(id),
-                                  {0, (_tileH - info.height) / 2}, Vec2{info.width, info.height});
+    buildingImage = buildingGraphic->addImage(look.texture, {0, (_tileH - info.height) / 2},
+                                              Vec2{info.width, info.height});
     if (isDarkened())
         buildingImage->fill = lockedGrey;
-    else if (!isStandIn)
-        addTouchRect(tile.building);
+    else if (!look.isStandIn)
+        addTouchRect(look, tile.building);
 
-    buildingAnimations = view->images.getBuildingAnimation(id, *buildingGraphic);
+    buildingAnimations = BuildingImages::addAnimations(look, *buildingGraphic);
     for (const Handle<Sprite>& sprite : buildingAnimations)
         sprite->play();
-    emitter = view->images.getBuildingEmitter(id, *buildingGraphic, tile.mirrorBuilding);
+    emitter = BuildingImages::addSmoke(look, *buildingGraphic, tile.mirrorBuilding);
     if (emitter)
         emitter->y += _tileH / 2;
     updateGraphic();
 }
 
-void TileView::addTouchRect(BuildingId id) {
+void TileView::addTouchRect(KindLook& look, const BuildingId& id) {
     touchRect = buildingGraphic->addRect(buildingImage->position(),
                                          {buildingImage->width, buildingImage->height});
     touchRect->isVisible = false;
     touchRect->isHitTestable = true;
-    touchRect->setMask(view->images.textureBuffer.getMask(id.name()), touchRect->box());
+    if (!look.mask)
+        look.mask = view->images.textureBuffer.getMask(id.name());
+    touchRect->setMask(*look.mask, touchRect->box());
     touchRect->onTouch([this](const TouchEvent& event) {
         return view->buildingOnTouch && view->buildingOnTouch(at, event);
     });

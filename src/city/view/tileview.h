@@ -9,6 +9,7 @@ namespace varnholt {
 
 class CityView;
 struct Effect;
+struct KindLook;
 
 enum class Burst { Build, Destroy };
 
@@ -85,7 +86,7 @@ private:
     void unlock();
 
     void makeGraphic();
-    void addTouchRect(BuildingId id);
+    void addTouchRect(KindLook& look, const BuildingId& id);
     void addBubble(const char* imageName);
     void updateGreying(bool isWarned);
     std::vector<Handle<Shape>> paintedParts() const;
