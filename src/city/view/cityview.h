@@ -109,6 +109,9 @@ private:
     void resetTiles();
 
     Grid<TileView> tiles;
+    /// The picture of each warning's bubble, from `Warning::Road` on, found by name at its first
+    /// showing: hundreds of warned buildings may come into view in a pan.
+    std::array<std::optional<BubbleLook>, 6> bubbles;
     Shading shading;
     Culling culling;
     Scope scope;

@@ -7,6 +7,7 @@
 #include "core/gamestats.h"
 #include "platform/display/display.h"
 #include "platform/display/emitter.h"
+#include "utils/assetsmanager.h"
 #include "utils/ui/kit.h"
 
 #include <fmt/core.h>
@@ -19,6 +20,7 @@ constexpr Colour plain = Colour::grey(1);
 constexpr Colour warnedGrey = Colour::grey(0.35);
 constexpr Colour lockedGrey = Colour::grey(0.8);
 constexpr Colour scorchedGrey = Colour::grey(0.5);
+constexpr Vec2 bubbleSize{75, 75};
 
 struct WarningLook {
     const char* image;
@@ -147,8 +149,13 @@ void TileView::updateGraphic() {
     const Warning warning = view->city.refreshWarning(at.x, at.y);
     overlayGraphic.remove();
     if (warning != Warning::None) {
-        const WarningLook& look = warningLooks[static_cast<std::size_t>(warning) - 1];
-        addBubble(look.image);
+        const auto index = static_cast<std::size_t>(warning) - 1;
+        const WarningLook& look = warningLooks[index];
+        std::optional<BubbleLook>& bubble = view->bubbles.at(index);
+        if (const AssetsManager& assets = view->kit.assetsManager; !bubble)
+            bubble = {assets.getPicture(look.image),
+                      assets.has(look.image) ? std::optional(bubbleSize) : std::nullopt};
+        addBubble(*bubble);
         // Every warned building of a loaded city says so; a player's console is silent.
         if (const Console& console = view->city.console; !console.isSilent())
             console.print(fmt::format("{} needs {}", building().spec().displayName, look.need));
@@ -156,11 +163,11 @@ void TileView::updateGraphic() {
     updateGreying(warning != Warning::None);
 }
 
-void TileView::addBubble(const char* imageName) {
+void TileView::addBubble(const BubbleLook& bubble) {
     overlayGraphic = buildingGraphic->addGroup({0, -buildingImage->height});
     // Flipped back, so that it never shows mirrored.
     overlayGraphic->xScale = buildingGraphic->xScale;
-    view->kit.getImage(*overlayGraphic, imageName, {}, Vec2{75, 75});
+    overlayGraphic->addImage(bubble.picture, {}, bubble.size);
     if (!isGrayed) {
         overlayGraphic->alpha = 0;
         overlayGraphic->to({.time = 500ms, .delay = 500ms, .alpha = 1, .easing = easing::inSine});

@@ -13,6 +13,13 @@ struct KindLook;
 
 enum class Burst { Build, Destroy };
 
+/// A warning's bubble, as `Kit::getImage` shows it.
+struct BubbleLook {
+    PicturePtr picture;
+    /// None for the placeholder of a missing picture, which keeps its own.
+    std::optional<Vec2> size;
+};
+
 /// The picture of a warning's bubble; not for `Warning::None`.
 const char* bubbleImageName(Warning warning);
 
@@ -87,7 +94,7 @@ private:
 
     void makeGraphic();
     void addTouchRect(KindLook& look, const BuildingId& id);
-    void addBubble(const char* imageName);
+    void addBubble(const BubbleLook& bubble);
     void updateGreying(bool isWarned);
     std::vector<Handle<Shape>> paintedParts() const;
 
