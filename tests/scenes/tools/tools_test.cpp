@@ -4,6 +4,7 @@
 #include "city/model/mapsaver.h"
 #include "city/model/savedmap.h"
 #include "city/view/cityview.h"
+#include "core/constants.h"
 #include "core/gamestats.h"
 #include "platform/display/display.h"
 #include "platform/display/text.h"
@@ -147,6 +148,32 @@ TEST_F(MapTools, AToolsHelpKeepsItsPlaceByTheWindowsCornerWhenTheWindowChanges) 
         play({shape, "wait 100"});
         EXPECT_NEAR(fromCorner().x, before.x, 0.5) << shape;
         EXPECT_NEAR(fromCorner().y, before.y, 0.5) << shape;
+    }
+}
+
+TEST_F(MapTools, ThePriceStandsRightOfTheBarsMiddleWithItsCaptionAboveAndLeftOfIt) {
+    place("r1");
+    for (const char* shape : {"resize 960 540", "resize 1920 810", "resize 1024 768"}) {
+        play({shape, "wait 100"});
+        const Text* caption = findTextStarting(level().display.stage(), "cost");
+        ASSERT_NE(caption, nullptr);
+        const Text* price = nullptr;
+        for (const Handle<Node>& sibling : caption->parent()->children())
+            if (const auto* text = dynamic_cast<const Text*>(&*sibling);
+                text && text->text().starts_with("$"))
+                price = text;
+        ASSERT_NE(price, nullptr);
+        const Box window = driver.display().viewport().visible();
+        const Vec2 middle{window.x + window.width / 2, window.bottom() - _iconSize / 2};
+        const auto leftMiddle = [&](const Text& text) {
+            const Box box = text.contentBounds();
+            return Vec2{box.x, box.y + box.height / 2} - middle;
+        };
+        const double wider = (window.width - 960) / 2;
+        EXPECT_NEAR(leftMiddle(*caption).x, 55 + wider, 0.5) << shape;
+        EXPECT_NEAR(leftMiddle(*caption).y, -15, 0.5) << shape;
+        EXPECT_NEAR(leftMiddle(*price).x, 110 + wider, 0.5) << shape;
+        EXPECT_NEAR(leftMiddle(*price).y, 4, 0.5) << shape;
     }
 }
 

@@ -72,9 +72,12 @@ void ToolBar::addBlockModeSwitch(Action onChange) {
 
 void ToolBar::addPrice(const std::string& text) {
     const ui::Kit& kit = level.kit;
-    const ui::TextOptions box{.width = 230, .align = Align::Left};
-    kit.addLabel(*right, {-370, -16}, kit.translate("cost"), 15, Colour::grey(0.5), box);
-    kit.addLabel(*right, {-370, 8}, text, 24, Colour::grey(0.3), box);
+    // 55 and 110 right of the middle of a 960 wide bar, which is 425 and 370 from its end: the
+    // caption stands out to the left above the figure, clear of the hint that ends at 515.
+    kit.addLabel(*right, {-425, -15}, kit.translate("cost"), 15, Colour::grey(0.5),
+                 {.width = 200, .align = Align::Left});
+    kit.addLabel(*right, {-370, 4}, text, 24, Colour::grey(0.3),
+                 {.width = 300, .align = Align::Left});
 }
 
 }  // namespace varnholt
