@@ -22,6 +22,15 @@ inline double roundHalfUp(double value) {
     return std::floor(value + 0.5);
 }
 
+/// A figure that is whole but for the rounding of its factors (2,600 / 600 × 3,600 comes out as
+/// 15,599.999…) as that whole number, so that the floor of a display shows it as it is; any other
+/// figure as it stands. The tolerance lies far above the error of a few operations and far below
+/// any fraction that a catalogue's figures give.
+inline double wholeIfAlmost(double value) {
+    const double whole = std::round(value);
+    return std::abs(value - whole) <= std::abs(value) * 1e-12 ? whole : value;
+}
+
 /// floor(value) as a whole number. What does not fit saturates, and NaN gives 0.
 template <class Whole = int>
 Whole floorTo(double value) {

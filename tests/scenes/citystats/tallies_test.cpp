@@ -2,6 +2,7 @@
 #include "scenes/citystats/tallies/coverage.h"
 #include "scenes/citystats/tallies/land.h"
 #include "support/testcity.h"
+#include "utils/helpers.h"
 
 #include <gmock/gmock.h>
 
@@ -21,6 +22,8 @@ struct Tallies : testing::Test, TestCity {
                    {.name = "r3", .type = Residential, .width = 300, .height = 200},
                    {.name = "c1", .type = Commercial, .jobs = 40, .timeToYield = 60, .yield = 100},
                    {.name = "c2", .type = Commercial, .yield = 100},
+                   {.name = "c3", .type = Commercial, .timeToYield = 600, .yield = 2600},
+                   {.name = "c4", .type = Commercial, .timeToYield = 700, .yield = 100},
                    {.name = "i1", .type = Industrial, .pollution = 40},
                    {.name = "i2", .type = Industrial, .timeToYield = 7200, .yieldGold = 3},
                    {.name = "g1",
@@ -81,6 +84,37 @@ TEST_F(Tallies, IncomeCountsWorkingBuildingsAndTrade) {
     EXPECT_EQ(tally.find(Farming)->incomePerHour, -1800);
     EXPECT_DOUBLE_EQ(tally.total.incomePerHour, 157'800);
     EXPECT_DOUBLE_EQ(tally.offlineMaximum, 100'400);
+}
+
+TEST_F(Tallies, IncomeThatIsWholeReadsWholeAndAFractionIsStillCutDown) {
+    struct Case {
+        const char* id;
+        int upgrade;
+        double multiplier;
+        const char* perHour;
+        const char* withTrade;
+        const char* offline;
+    };
+    // 2,600 / 600 × 3,600 and its kin are whole, though the rounding of their factors takes them
+    // below; 100 / 700 × 3,600 is 514.28… and 14,227.2 a fraction, and both are still cut down.
+    for (const auto& [id, upgrade, multiplier, perHour, withTrade, offline] : {
+             Case{"c3", 0, 1, "15,600", "19,200", "10,400"},
+             Case{"c3", 2, 1, "21,840", "25,440", "14,560"},
+             Case{"c3", 0, 0.57, "8,892", "12,492", "5,928"},
+             Case{"c3", 3, 0.57, "14,227", "17,827", "9,484"},
+             Case{"c4", 0, 1, "514", "4,114", "400"},
+         }) {
+        SCOPED_TRACE(testing::Message() << id << " at " << upgrade << " by " << multiplier);
+        TestCity town(catalogue, {});
+        town.put(10, 10, id, upgrade).canYield = true;
+        town.stats.incomeMulitplier = multiplier;
+        town.stats.trade.power.selling = 100;
+
+        Finance tally = tallyFinance(town.city, town.stats);
+        EXPECT_EQ(comma_value(tally.find(Commercial)->incomePerHour), perHour);
+        EXPECT_EQ(comma_value(tally.total.incomePerHour), withTrade);
+        EXPECT_EQ(comma_value(tally.offlineMaximum), offline);
+    }
 }
 
 TEST_F(Tallies, TreesHaveValueAndUpgradesButAreNeitherCountedNorListed) {

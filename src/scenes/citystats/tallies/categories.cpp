@@ -3,6 +3,7 @@
 #include "city/model/citymap.h"
 #include "city/model/income.h"
 #include "core/gamestats.h"
+#include "core/numbers.h"
 
 #include <algorithm>
 
@@ -43,8 +44,8 @@ void addYield(const Occupant& tile, const GameStats& stats, FinanceRow& row,
     const BuildingSpec& spec = tile.spec();
     row.incomePerHour += hourly;
     offlineMaximum += spec.yieldGold > 0 ? moneyPerGold
-                                         : upgradedFigure(spec.yield, tile.upgrade) *
-                                               stats.incomeMulitplier * periodsStored;
+                                         : wholeIfAlmost(upgradedFigure(spec.yield, tile.upgrade) *
+                                                         stats.incomeMulitplier * periodsStored);
 }
 
 }  // namespace
@@ -53,10 +54,11 @@ double getHourlyYield(const Occupant& tile, const GameStats& stats) {
     const BuildingSpec& spec = tile.spec();
     if (!tile.canYield || spec.timeToYield <= 0)
         return 0;
+    // Whole where it is whole, so that a row and the total that adds it up read alike.
     if (spec.yieldGold > 0)
-        return spec.yieldGold / spec.timeToYield * secondsPerHour * moneyPerGold;
-    return upgradedFigure(std::max(spec.yield, 0.0), tile.upgrade) / spec.timeToYield *
-           secondsPerHour * stats.incomeMulitplier;
+        return wholeIfAlmost(spec.yieldGold / spec.timeToYield * secondsPerHour * moneyPerGold);
+    return wholeIfAlmost(upgradedFigure(std::max(spec.yield, 0.0), tile.upgrade) /
+                         spec.timeToYield * secondsPerHour * stats.incomeMulitplier);
 }
 
 PerCategory<AnalyticsRow> tallyAnalytics(const CityMap& map, const GameStats& stats) {
