@@ -11,7 +11,7 @@
 #include <boost/beast/ssl.hpp>
 #include <fmt/core.h>
 
-#include <atomic>
+#include <algorithm>
 #include <condition_variable>
 #include <limits>
 #include <map>
@@ -35,6 +35,9 @@ constexpr int answerThreads = 32;
 /// much, so that closing does not reset the connection before the client has read the answer.
 constexpr std::chrono::seconds linger{1};
 constexpr std::size_t lingerBytes = 64 << 10;
+/// The same for the rest of a body that was refused, within the body's deadline: a client that
+/// sends its body at once, as the game's does, reads its answer only after it has sent it all.
+constexpr std::size_t refusedBodyBytes = 16 << 20;
 /// The header comes in a buffer of its own, then the body through it.
 constexpr std::size_t bufferBytes = 64 << 10;
 
@@ -47,22 +50,22 @@ struct Hub {
     /// Counts a new connection in, unless it is one too many.
     bool admit(const Address& address) {
         const std::scoped_lock lock(mutex);
-        int& fromThere = perAddress[address];
+        Source& source = sources[address];
         if (isStopping || total >= limits.connections ||
-            fromThere >= limits.connectionsPerAddress) {
-            if (fromThere == 0)
-                perAddress.erase(address);
+            source.connections >= limits.connectionsPerAddress) {
+            if (source.connections == 0)
+                sources.erase(address);
             return false;
         }
-        ++fromThere;
+        ++source.connections;
         ++total;
         return true;
     }
 
     void leave(const Address& address) {
         const std::scoped_lock lock(mutex);
-        if (--perAddress[address] == 0)
-            perAddress.erase(address);
+        if (--sources[address].connections == 0)
+            sources.erase(address);
         --total;
     }
 
@@ -77,28 +80,41 @@ struct Hub {
         answered.notify_all();
     }
 
-    /// False when the bodies being read already take all that is allowed.
-    bool reserve(std::size_t bytes) {
-        std::size_t used = bodyBytes.load();
-        do {
-            if (bytes > limits.bodyBytes - used)
-                return false;
-        } while (!bodyBytes.compare_exchange_weak(used, used + bytes));
+    /// Counts bytes of a body in as they arrive from an admitted address; false when they would
+    /// take more than is allowed in all or from there.
+    bool takeBody(const Address& address, std::size_t bytes) {
+        const std::scoped_lock lock(mutex);
+        Source& source = sources.at(address);
+        if (bytes > limits.bodyBytes - bodyBytes ||
+            bytes > limits.bodyBytesPerAddress - source.bodyBytes)
+            return false;
+        bodyBytes += bytes;
+        source.bodyBytes += bytes;
         return true;
     }
-    void release(std::size_t bytes) { bodyBytes -= bytes; }
+    void giveBackBody(const Address& address, std::size_t bytes) {
+        const std::scoped_lock lock(mutex);
+        bodyBytes -= bytes;
+        sources.at(address).bodyBytes -= bytes;
+    }
 
     const Limits limits;
     const Service service;
     asio::thread_pool answerers{answerThreads};
-    std::atomic<std::size_t> bodyBytes = 0;
+
+    /// What one address holds, while it has connections.
+    struct Source {
+        int connections = 0;
+        std::size_t bodyBytes = 0;
+    };
 
     std::mutex mutex;
     std::condition_variable answered;
     bool isStopping = false;
     int total = 0;
     int answering = 0;
-    std::map<Address, int> perAddress;
+    std::size_t bodyBytes = 0;
+    std::map<Address, Source> sources;
 };
 
 /// One connection, from its first byte to its close. Everything it does runs on its own strand.
@@ -106,8 +122,7 @@ class Client : public std::enable_shared_from_this<Client> {
 public:
     Client(Hub& hub, const Address& address) : hub(hub), address(address) {}
     virtual ~Client() {
-        if (reserved)
-            hub.release(reserved);
+        giveBackBody();
         hub.leave(address);
     }
     Client(const Client&) = delete;
@@ -116,10 +131,24 @@ public:
     virtual void start() = 0;
 
 protected:
+    /// Counts in what has arrived of the body; false when it is more than the budget allows.
+    bool takeBody(std::size_t arrived) {
+        if (arrived > taken && !hub.takeBody(address, arrived - taken))
+            return false;
+        taken = std::max(taken, arrived);
+        return true;
+    }
+    void giveBackBody() {
+        if (taken)
+            hub.giveBackBody(address, std::exchange(taken, 0));
+    }
+
     Hub& hub;
     const Address address;
+
+private:
     /// Of the body budget.
-    std::size_t reserved = 0;
+    std::size_t taken = 0;
 };
 
 template <class Stream>
@@ -194,14 +223,10 @@ private:
         if (!limit)
             return answer();
 
+        isBodyRefused = true;
         const auto length = parser.content_length();
         if (length && *length > *limit)
             return refuse(413, "the body is too large");
-        // A body of unknown length may take all that is allowed.
-        const std::size_t size = length ? static_cast<std::size_t>(*length) : *limit;
-        if (!hub.reserve(size))
-            return refuse(503, "the server is busy");
-        reserved = size;
         parser.body_limit(*limit);
         deadline(hub.limits.body);
         if (beast::iequals(head[http::field::expect], "100-continue"))
@@ -209,7 +234,7 @@ private:
         readBody();
     }
 
-    /// The game's client waits for it before it sends a large body.
+    /// For clients that ask before they send a body. The game's own sends its body at once.
     void sendContinue() {
         auto goOn = std::make_shared<http::response<http::empty_body>>(http::status::continue_, 11);
         http::async_write(stream, *goOn,
@@ -219,16 +244,35 @@ private:
                           });
     }
 
+    /// A piece at a time, so that the body budget counts what has come rather than what was
+    /// announced.
     void readBody() {
-        http::async_read(stream, buffer, parser,
-                         [self = self()](beast::error_code failure, std::size_t) {
-                             if (failure == http::error::body_limit)
-                                 return self->refuse(413, "the body is too large");
-                             if (failure)
-                                 return;
-                             self->incoming.body = std::move(self->parser.get().body());
-                             self->answer();
-                         });
+        http::async_read_some(
+            stream, buffer, parser,
+            [self = self()](beast::error_code failure, std::size_t) { self->onBodyPart(failure); });
+    }
+
+    void onBodyPart(beast::error_code failure) {
+        if (!takeBody(parser.get().body().size()))
+            return refuse(503, "the server is busy");
+        if (failure == http::error::body_limit)
+            return refuse(413, "the body is too large");
+        if (isCutOff(failure))
+            return;
+        if (failure)
+            return refuse(400, "the request is malformed");
+        if (!parser.is_done())
+            return readBody();
+        isBodyRefused = false;
+        incoming.body = std::move(parser.get().body());
+        answer();
+    }
+
+    /// The client has gone, or has taken too long.
+    static bool isCutOff(beast::error_code failure) {
+        return failure == beast::error::timeout || failure == asio::error::operation_aborted ||
+               failure == http::error::end_of_stream || failure == http::error::partial_message ||
+               failure == asio::error::eof || failure == asio::error::connection_reset;
     }
 
     void answer() {
@@ -236,7 +280,7 @@ private:
         asio::post(hub.answerers, [self = self()] {
             Reply reply;
             try {
-                reply = self->hub.service.answer(self->incoming);
+                reply = self->hub.service.answer(std::move(self->incoming));
             } catch (const std::exception& failure) {
                 fmt::print(stderr, "{}\n", failure.what());
                 reply = {.status = 500};
@@ -249,26 +293,56 @@ private:
 
     void refuse(int status, const char* reason) {
         hub.beginAnswer();
-        send({.status = status, .content = reason});
+        send({.status = status, .content = bytesOf(reason)});
     }
 
     void send(Reply reply) {
         incoming.body.reset();
-        if (reserved)
-            hub.release(std::exchange(reserved, 0));
+        std::string().swap(parser.get().body());
+        giveBackBody();
+        content = std::move(reply.content);
         response.result(static_cast<unsigned>(reply.status));
         response.version(11);
         response.set(http::field::content_type, reply.type);
         response.keep_alive(false);
-        response.body() = std::move(reply.content);
+        response.body() = {content->data(), content->size()};
         response.prepare_payload();
         deadline(hub.limits.answer);
         http::async_write(stream, response,
                           [self = self()](beast::error_code failure, std::size_t) {
                               self->hub.endAnswer();
-                              if (!failure)
-                                  self->close();
+                              // Whatever the client does next, the kernel has all of it.
+                              self->response.body() = {};
+                              self->content.reset();
+                              if (failure)
+                                  return;
+                              if (!self->isBodyRefused)
+                                  return self->close();
+                              self->deadline(self->hub.limits.body);
+                              self->dropBody();
                           });
+    }
+
+    /// Reads the rest of a refused body and drops it, until the client has sent all that it
+    /// announced or has stopped, so that closing does not reset the connection under the answer.
+    void dropBody(std::size_t dropped = 0) {
+        const auto left = parser.content_length_remaining();
+        if (buffer.size() > 0) {
+            dropped += buffer.size();
+            buffer.consume(buffer.size());
+        }
+        if ((left && dropped >= *left) || dropped >= refusedBodyBytes)
+            return close();
+        // Not beyond the body, which would wait for a next request that never comes.
+        const std::size_t wanted =
+            left ? std::min<std::size_t>(scrap.size(), *left - dropped) : scrap.size();
+        stream.async_read_some(
+            asio::buffer(scrap.data(), wanted),
+            [self = self(), dropped](beast::error_code failure, std::size_t size) {
+                if (failure)
+                    return self->close();
+                self->dropBody(dropped + size);
+            });
     }
 
     void close() {
@@ -296,7 +370,12 @@ private:
     beast::flat_buffer buffer{bufferBytes};
     http::request_parser<http::string_body> parser;
     Incoming incoming;
-    http::response<http::string_body> response;
+    /// Until the kernel has taken all of it.
+    Bytes content;
+    http::response<http::span_body<const char>> response;
+    /// Whether the request's body, if any, will not be read whole: what the client goes on
+    /// sending is dropped after the answer.
+    bool isBodyRefused = false;
     std::array<char, 4096> scrap{};
 };
 

@@ -24,8 +24,10 @@ struct Limits {
     int connectionsPerAddress = 64;
     /// The request line and all header lines together, which bounds their number too.
     std::uint32_t headerBytes = 16 << 10;
-    /// Bodies that are being read at once, together: each is reserved in full when it begins.
+    /// The bodies that are being read or answered at once, together and from one address, counted
+    /// as their bytes arrive, so that a length that is only announced holds nothing.
     std::size_t bodyBytes = 128 << 20;
+    std::size_t bodyBytesPerAddress = 32 << 20;
     /// How long a stop waits for the requests that were read in full to be answered.
     Millis stop{3'000};
 };
@@ -40,9 +42,16 @@ struct Incoming {
     std::optional<std::string> body;
 };
 
+/// Shared, so that the answers of one saved city to many clients hold one copy.
+using Bytes = std::shared_ptr<const std::string>;
+
+inline Bytes bytesOf(std::string text) {
+    return std::make_shared<const std::string>(std::move(text));
+}
+
 struct Reply {
     int status = 200;
-    std::string content;
+    Bytes content = bytesOf({});
     std::string type = "text/plain";
 };
 
@@ -50,7 +59,7 @@ struct Reply {
 struct Service {
     /// The largest body that is read for the request, or nothing when it is answered without.
     std::function<std::optional<std::size_t>(const Incoming&)> bodyLimit;
-    std::function<Reply(const Incoming&)> answer;
+    std::function<Reply(Incoming&&)> answer;
 };
 
 /// HTTP/1.1 on one port, plain or TLS, one request for each connection.

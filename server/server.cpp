@@ -85,9 +85,9 @@ Document answer(const Incoming& in, Database& database) {
 Reply respond(const Incoming& in, Database& database) {
     try {
         Document document = answer(in, database);
-        return {.content = std::move(document.content), .type = document.type};
+        return {.content = bytesOf(std::move(document.content)), .type = document.type};
     } catch (const Refusal& refusal) {
-        return {.status = refusal.status, .content = refusal.what()};
+        return {.status = refusal.status, .content = bytesOf(refusal.what())};
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}\n", failure.what());
         return {.status = 500};
@@ -100,7 +100,7 @@ struct Server::State {
     explicit State(const Options& options)
         : database(options.database),
           listener({options.address, options.port, options.certificate, options.key},
-                   options.limits, {.bodyLimit = bodyLimit, .answer = [this](const Incoming& in) {
+                   options.limits, {.bodyLimit = bodyLimit, .answer = [this](Incoming&& in) {
                                         return respond(in, database);
                                     }}) {}
 

@@ -28,6 +28,22 @@ server::Limits shortLimits() {
 
 const std::string timeRequest = test::protocolRequest("GET", "gettime.php", "player");
 
+/// An upload of a city's summary alone, which is stored without a save.
+std::string summaryUpload(const std::string& id) {
+    return test::protocolRequest("POST", "set.php", id,
+                                 "did=" + id +
+                                     "&name=x&res=1&com=1&xp=1&lev=1&hap=1&net=1&mon=1&gol=1&eco=1"
+                                     "&ind=1&ver=1&gpid=0&appleid=0&rating=0&pla=Win");
+}
+
+/// The header of an upload that announces `bytes` of body.
+std::string announcedUpload(std::size_t bytes, bool asks = false) {
+    return fmt::format("POST /veverirudede2/php/set.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                       "Content-Type: application/x-www-form-urlencoded\r\n"
+                       "Content-Length: {}\r\n{}\r\n",
+                       bytes, asks ? "Expect: 100-continue\r\n" : "");
+}
+
 struct LimitsTest : testing::Test {
     void restart(const server::Limits& limits) {
         host.reset();
@@ -125,9 +141,10 @@ TEST_F(LimitsTest, RefusesEndlessHeaderLinesEarly) {
     EXPECT_EQ(ask(), 200);
 }
 
-TEST_F(LimitsTest, BoundsTheBodiesThatAreReadAtOnce) {
+TEST_F(LimitsTest, BoundsTheBodiesThatAreReadAtOnceInAllAndFromOneAddress) {
     server::Limits limits;
     limits.bodyBytes = 100'000;
+    limits.bodyBytesPerAddress = 80'000;
     restart(limits);
     const auto post = [](std::size_t bytes) {
         return test::protocolRequest("POST", "logevent.php", "ann",
@@ -139,11 +156,53 @@ TEST_F(LimitsTest, BoundsTheBodiesThatAreReadAtOnce) {
     ASSERT_TRUE(holding.send(large.substr(0, large.size() - 1)));
     std::this_thread::sleep_for(200ms);
     EXPECT_EQ(ask(post(50'000)), 503);
+    EXPECT_EQ(ask(post(30'000), "127.0.0.2"), 503) << "more than its address's share";
     EXPECT_EQ(ask(post(30'000)), 200);
 
     ASSERT_TRUE(holding.send(large.substr(large.size() - 1)));
     EXPECT_EQ(test::statusOf(holding.receive(1s)), 200);
     EXPECT_EQ(ask(post(50'000)), 200) << "given back";
+}
+
+TEST_F(LimitsTest, CountsWhatBodiesHaveSentRatherThanWhatTheyAnnounce) {
+    restart({});
+    // Each announces the largest upload and sends nothing, as often as it is dropped.
+    std::vector<RawClient> holding;
+    for (int i = 0; i < 16; ++i) {
+        holding.emplace_back(port(), "127.0.0.2");
+        ASSERT_TRUE(holding.back().send(announcedUpload(8 << 20, /*asks=*/i % 2 == 1)));
+    }
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(ask(summaryUpload("ann"), "127.0.0.3"), 200);
+    EXPECT_EQ(ask(test::protocolRequest("POST", "getfriends.php", "ann", "&t=1"), "127.0.0.3"),
+              200);
+    EXPECT_EQ(server::Database(file).query("SELECT deviceid FROM cities").size(), 1u);
+}
+
+TEST_F(LimitsTest, RefusesABodyWhereTheClientThatSendsItAtOnceSeesIt) {
+    server::Limits limits = shortLimits();
+    limits.bodyBytes = 1 << 20;
+    restart(limits);
+    const std::string tooLarge = announcedUpload((8 << 20) + 1) + std::string((8 << 20) + 1, 'x');
+    EXPECT_EQ(ask(tooLarge), 413);
+
+    const std::string held =
+        test::protocolRequest("POST", "set.php", "bob", std::string(900'000, 'x'));
+    RawClient holding(port(), "127.0.0.2");
+    ASSERT_TRUE(holding.send(held.substr(0, held.size() - 1)));
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(ask(announcedUpload(700'000) + std::string(700'000, 'x')), 503);
+    EXPECT_EQ(ask(summaryUpload("ann")), 200) << "what was refused is given back";
+}
+
+TEST_F(LimitsTest, RefusesMalformedChunks) {
+    for (const char* size : {"-5", "10000000000000001", "x"}) {
+        const std::string request =
+            fmt::format("POST /veverirudede2/php/logevent.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                        "Transfer-Encoding: chunked\r\n\r\n{}\r\nabc\r\n0\r\n\r\n",
+                        size);
+        EXPECT_EQ(ask(request), 400) << size;
+    }
 }
 
 TEST_F(LimitsTest, StopsWhateverClientsHoldAndKeepsWhatItAcknowledged) {
