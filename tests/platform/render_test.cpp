@@ -137,6 +137,52 @@ TEST(Render, LetterboxesAndDrawsAtTheWindowsResolution) {
     EXPECT_LE(soft, 2);
 }
 
+/// A group on whole pixels is drawn where the nearest whole pixel of the window puts its origin,
+/// in a window of the content's size and in one that shows four pixels for three units, while
+/// what it holds keeps its own fractions; the camera's group is one.
+TEST(Render, AGroupOnWholePixelsIsDrawnWhereItsRoundedPlaceWouldBe) {
+    struct Case {
+        int width, height;
+        Vec2 place;
+        /// In content units.
+        Vec2 rounded;
+    };
+    const std::vector<Case> cases{
+        {960, 540, {100.3, 50.7}, {100, 51}},
+        {960, 540, {-20.5, 40.5}, {-20, 41}},
+        {1280, 720, {100.3, 50.2}, {100.5, 50.25}},
+    };
+    Bitmap pattern(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            pattern.at(x, y) = (x + y) % 2 == 0 ? Pixel{255, 0, 0, 255} : Pixel{0, 0, 255, 255};
+    const PicturePtr picture = Picture::of(pattern);
+    for (const Case& c : cases) {
+        test::Stage stage(c.width, c.height);
+        const auto drawn = [&](Vec2 place, bool isOnWholePixels) {
+            const auto group = stage.root.addGroup(place);
+            group->xScale = 0.45;
+            group->yScale = 0.45 * 0.9;
+            group->isOnWholePixels = isOnWholePixels;
+            group->addImage(picture, {200.3, 100.6}, Vec2{170, 90});
+            const Bitmap shot = stage.shot();
+            const Bitmap alone = stage.display.captureOnScreen(*group)->pixels();
+            group->remove();
+            return std::pair{shot, alone};
+        };
+        const auto same = [](const Bitmap& first, const Bitmap& second) {
+            return std::equal(first.data(), first.data() + first.width() * first.height(),
+                              second.data());
+        };
+        const auto [expected, expectedAlone] = drawn(c.rounded, false);
+        const auto [shot, alone] = drawn(c.place, true);
+        EXPECT_TRUE(same(shot, expected)) << c.place.x << ", " << c.place.y;
+        EXPECT_TRUE(same(alone, expectedAlone)) << c.place.x << ", " << c.place.y;
+        EXPECT_FALSE(same(drawn(c.place, false).first, expected))
+            << "the pattern shows no fraction";
+    }
+}
+
 TEST(Render, MorePicturesThanTheAtlasHoldsStayRightAndBatched) {
     test::Stage stage;
     for (int round = 0; round < 3; ++round) {

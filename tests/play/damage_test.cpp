@@ -29,6 +29,46 @@ std::optional<std::string> firstDifference(const Bitmap& shown, const Bitmap& wh
     return std::nullopt;
 }
 
+/// Compares every frame that the driver plays, drawn only where it changed, with the same frame
+/// drawn whole.
+class EveryFrameCompared {
+public:
+    explicit EveryFrameCompared(Driver& driver) : driver(driver) {
+        driver.afterEachFrame = [this] { compare(); };
+    }
+    ~EveryFrameCompared() { driver.afterEachFrame = {}; }
+    EveryFrameCompared(const EveryFrameCompared&) = delete;
+    EveryFrameCompared& operator=(const EveryFrameCompared&) = delete;
+
+    int frames = 0;
+    /// Drawn again only in part.
+    int inPart = 0;
+    /// With the camera between two whole pixels.
+    int atFractions = 0;
+    std::vector<std::string> differences;
+
+private:
+    void compare() {
+        Display& display = driver.display();
+        // A picture that is first decoded halfway through a frame shows only from the next one,
+        // where it was asked for before: this draws it all once, so that every picture that the
+        // frame needs is at hand for both ways of drawing it.
+        display.renderWhole();
+        display.render();
+        const std::size_t redrawn = display.renderStats().redrawnPixels;
+        const std::size_t window = static_cast<std::size_t>(display.viewport().pixelWidth) *
+                                   display.viewport().pixelHeight;
+        inPart += redrawn > 0 && redrawn < window / 2 ? 1 : 0;
+        const Vec2 camera = driver.level().cityView.layers.masterDisplayGroup->position();
+        atFractions += camera.x != std::floor(camera.x) || camera.y != std::floor(camera.y);
+        if (const auto difference = firstDifference(display.shownPicture(), display.renderWhole()))
+            differences.push_back(fmt::format("frame {} {}", frames, *difference));
+        ++frames;
+    }
+
+    Driver& driver;
+};
+
 /// Every frame of a minute of play, drawn only where it changed, looks as if it had been drawn
 /// whole.
 TEST(Damage, AMinuteOfPlayLooksAsIfEachFrameWereDrawnWhole) {
@@ -39,31 +79,69 @@ TEST(Damage, AMinuteOfPlayLooksAsIfEachFrameWereDrawnWhole) {
     Scope scope(driver.platform().services.scheduler);
     scope.after(15s, [&driver] { driver.level().ambientLife.stopRain(); });
 
-    int frames = 0;
-    int inPart = 0;
-    std::vector<std::string> differences;
-    driver.afterEachFrame = [&] {
-        Display& display = driver.display();
-        // A picture that is first decoded halfway through a frame shows only from the next one,
-        // where it was asked for before: this draws it all once, so that every picture that the
-        // frame needs is at hand for both ways of drawing it.
-        display.renderWhole();
-        display.render();
-        const std::size_t redrawn = display.renderStats().redrawnPixels;
-        inPart += redrawn > 0 && redrawn < 960 * 540 / 2 ? 1 : 0;
-        if (const auto difference = firstDifference(display.shownPicture(), display.renderWhole()))
-            differences.push_back(fmt::format("frame {} {}", frames, *difference));
-        ++frames;
-    };
+    EveryFrameCompared compared(driver);
     EXPECT_NO_THROW(driver.runScript("damage/minute"));
-    driver.afterEachFrame = {};
-
+    const int frames = compared.frames;
     EXPECT_GT(frames, 50 * framesPerSecond);
     // Else it would prove little.
-    EXPECT_GT(inPart, frames / 2) << inPart << " of " << frames;
-    EXPECT_TRUE(differences.empty()) << differences.size() << " frames differ, the first "
-                                     << (differences.empty() ? "" : differences.front());
+    EXPECT_GT(compared.inPart, frames / 2) << compared.inPart << " of " << frames;
+    EXPECT_TRUE(compared.differences.empty())
+        << compared.differences.size() << " frames differ, the first "
+        << (compared.differences.empty() ? "" : compared.differences.front());
     EXPECT_TRUE(driver.failures().empty());
+}
+
+/// Every frame of pans by one finger, long and short, slow and flung, over the dense city's smoke
+/// and walkers and over the start town in a shower, looks as if it had been drawn whole where the
+/// map is drawn: at the camera's place rounded to whole pixels.
+TEST(Damage, PansLookAsIfEachFrameWereDrawnWhole) {
+    struct Drag {
+        Vec2 from, to;
+        int moves;
+        /// Lifted while it moves, so that the map glides on.
+        bool isFlung;
+    };
+    const std::vector<Drag> drags{
+        {{700, 300}, {330, 110}, 120, false},  // long and slow: some three units a move
+        {{480, 270}, {489, 264}, 30, false},   // short and slow: a third of a unit
+        {{200, 150}, {800, 420}, 6, true},     // long and fast
+        {{600, 200}, {550, 250}, 3, true},     // short and fast
+        {{300, 420}, {700, 120}, 30, false},
+    };
+    struct Scene {
+        std::string_view start;
+        std::string_view look;
+        bool isRaining;
+    };
+    for (const Scene& scene : {Scene{"start dense 1000", "look 100 100 0.45", false},
+                               Scene{"start town", "look 100 100", true}}) {
+        const TempFolder home;
+        Driver driver(headlessOptions(home.path()));
+        driver.run(scene.start);
+        driver.run(scene.look);
+        if (scene.isRaining)
+            driver.level().ambientLife.startRain();
+        driver.wait(2s);
+
+        EveryFrameCompared compared(driver);
+        for (const Drag& drag : drags) {
+            driver.touch(0, TouchPhase::Began, drag.from);
+            for (int move = 1; move <= drag.moves; ++move)
+                driver.touch(0, TouchPhase::Moved,
+                             drag.from + (drag.to - drag.from) * (1.0 * move / drag.moves));
+            if (!drag.isFlung)
+                driver.wait(200ms);
+            driver.touch(0, TouchPhase::Ended, drag.to);
+            driver.wait(500ms);
+        }
+        const int frames = compared.frames;
+        EXPECT_GT(compared.atFractions, frames / 2) << scene.start;
+        EXPECT_TRUE(compared.differences.empty())
+            << scene.start << ": " << compared.differences.size() << " frames of " << frames
+            << " differ, the first "
+            << (compared.differences.empty() ? "" : compared.differences.front());
+        EXPECT_TRUE(driver.failures().empty()) << scene.start;
+    }
 }
 
 }  // namespace

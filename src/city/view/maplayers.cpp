@@ -21,6 +21,9 @@ void drawGridLines(Group& layer) {
 MapLayers::MapLayers(Group& parent) : masterDisplayGroup(parent.addGroup()) {
     masterDisplayGroup->xScale = defaultZoom;
     masterDisplayGroup->yScale = defaultZoom * _yScaleOffset;
+    // The camera keeps its place; only where the map is drawn is rounded. A pan then moves the
+    // picture by whole pixels, and a frame differs from the last only by that and what moved.
+    masterDisplayGroup->isOnWholePixels = true;
     for (const auto& faded :
          {masterDisplayGroup, gridDisplayGroup, graphDisplayGroup, advancedModeDisplayGroup})
         faded->alpha = 0;

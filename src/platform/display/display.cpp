@@ -46,7 +46,9 @@ PicturePtr Display::captureOnScreen(Node& node, Colour background) {
     Painter::Canvas canvas = {view.pixelWidth, view.pixelHeight, background, contentToPixels(),
                               timeLine.now()};
     canvas.background = background;
-    const Transform toPixels = canvas.contentToPixels * node.contentTransform();
+    Transform toPixels = canvas.contentToPixels * node.contentTransform();
+    if (node.isOnWholePixels)
+        toPixels = toPixels.onWholeUnits();
     return Picture::of(painter().paintBitmap(canvas, [&] { gl->drawInPlace(node, toPixels, 1); }),
                        view.scale());
 }

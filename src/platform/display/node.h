@@ -33,6 +33,9 @@ public:
     bool isVisible = true;
     /// Takes touches even while it is invisible or at alpha 0.
     bool isHitTestable = false;
+    /// Drawn with its origin on the nearest whole pixel of the window, wherever it stands, so that
+    /// a move of it draws the same picture a whole number of pixels away.
+    bool isOnWholePixels = false;
 
     Vec2 position() const { return {x, y}; }
     void setPosition(Vec2 position);

@@ -26,6 +26,11 @@ struct Transform {
         return isUpright() ? Vec2{std::abs(a), std::abs(d)}
                            : Vec2{std::hypot(a, b), std::hypot(c, d)};
     }
+    /// The same, shifted by less than half a unit each way to whole units: whole pixels, where it
+    /// maps onto the window's.
+    Transform onWholeUnits() const {
+        return {a, b, c, d, std::floor(tx + 0.5), std::floor(ty + 0.5)};
+    }
     /// The identity when there is no inverse.
     Transform inverse() const;
     /// The smallest upright box around the mapped one.

@@ -471,9 +471,12 @@ void Painter::clearWhole() {
 }
 
 void Painter::drawNode(Node& node, const Transform& parentToPixels, double parentOpacity) {
-    if (node.isVisible && node.alpha > 0)
-        drawInPlace(node, parentToPixels * node.transform(),
-                    parentOpacity * std::min(node.alpha, 1.0));
+    if (!node.isVisible || node.alpha <= 0)
+        return;
+    Transform toPixels = parentToPixels * node.transform();
+    if (node.isOnWholePixels)
+        toPixels = toPixels.onWholeUnits();
+    drawInPlace(node, toPixels, parentOpacity * std::min(node.alpha, 1.0));
 }
 
 void Painter::drawInPlace(Node& node, const Transform& toPixels, double opacity) {
