@@ -20,9 +20,9 @@ void addCity(Connection& database, const std::string& city) {
     database.query("INSERT OR IGNORE INTO cities (deviceid) VALUES (?)", {city});
 }
 
-Json rankingOf(const Request& request) {
+std::optional<std::string> rankingOf(const Request& request) {
     if (!request.has("rank1"))
-        return nullptr;
+        return std::nullopt;
     Json figures;
     for (int place = 1; place <= 6; ++place)
         figures.push_back(request.number(fmt::format("rank{}", place)));
@@ -66,9 +66,9 @@ std::string upload(const Request& request, Connection& database) {
 
 /// No save is an answer, not an error: after an error the game would refuse to start a new city.
 std::string savedPart(const char* column, const Request& request, Connection& database) {
-    const Json rows = database.query(fmt::format("SELECT {} FROM saves WHERE deviceid = ?", column),
-                                     {request.city()});
-    return rows.empty() ? "null" : rows[0][column].get<std::string>();
+    return database
+        .text(fmt::format("SELECT {} FROM saves WHERE deviceid = ?", column), {request.city()})
+        .value_or("null");
 }
 
 std::string getRecord(const Request& request, Connection& database) {
@@ -121,8 +121,16 @@ constexpr Endpoint endpoints[] = {
      .answer = upload,
      .maxBodyBytes = maxUploadBytes,
      .check = checkUpload},
-    {"get.php", Endpoint::Method::Get, Endpoint::Effect::Reads, getRecord},
-    {"getmap.php", Endpoint::Method::Get, Endpoint::Effect::Reads, getMap},
+    {.name = "get.php",
+     .method = Endpoint::Method::Get,
+     .effect = Endpoint::Effect::Reads,
+     .answer = getRecord,
+     .isShared = true},
+    {.name = "getmap.php",
+     .method = Endpoint::Method::Get,
+     .effect = Endpoint::Effect::Reads,
+     .answer = getMap,
+     .isShared = true},
     {"setscore.php", Endpoint::Method::Get, Endpoint::Effect::Writes, setScore},
     {"setgp.php", Endpoint::Method::Post, Endpoint::Effect::Writes, setAccount<google>},
     {"setapple.php", Endpoint::Method::Post, Endpoint::Effect::Writes, setAccount<apple>},

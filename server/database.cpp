@@ -57,14 +57,13 @@ CREATE VIEW IF NOT EXISTS listed AS SELECT *,
 FROM cities WHERE uploaded IS NOT NULL;
 )";
 
-int bind(sqlite3_stmt* statement, int place, const Json& value) {
-    if (value.is_number())
-        return sqlite3_bind_double(statement, place, value.get<double>());
-    if (!value.is_string())
-        return sqlite3_bind_null(statement, place);
-    const auto& text = value.get_ref<const std::string&>();
-    return sqlite3_bind_text64(statement, place, text.data(), text.size(), SQLITE_STATIC,
-                               SQLITE_UTF8);
+int bind(sqlite3_stmt* statement, int place, const Value& value) {
+    if (const auto* number = std::get_if<double>(&value.value))
+        return sqlite3_bind_double(statement, place, *number);
+    if (const auto* text = std::get_if<std::string_view>(&value.value))
+        return sqlite3_bind_text64(statement, place, text->data(), text->size(), SQLITE_STATIC,
+                                   SQLITE_UTF8);
+    return sqlite3_bind_null(statement, place);
 }
 
 Json columnValue(sqlite3_stmt* statement, int column) {
@@ -94,14 +93,19 @@ Connection::Connection(const std::filesystem::path& file) : handle(nullptr, sqli
     sqlite3_busy_timeout(opened, busyMillis);
 }
 
-Json Connection::query(const std::string& sql, const std::vector<Json>& values) {
+Connection::Prepared Connection::prepare(const std::string& sql, const std::vector<Value>& values) {
     sqlite3_stmt* statement = nullptr;
     check(sqlite3_prepare_v2(handle.get(), sql.c_str(), -1, &statement, nullptr));
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+    Prepared owner(statement, sqlite3_finalize);
     int place = 0;
-    for (const Json& value : values)
+    for (const Value& value : values)
         check(bind(statement, ++place, value));
+    return owner;
+}
 
+Json Connection::query(const std::string& sql, const std::vector<Value>& values) {
+    const Prepared owner = prepare(sql, values);
+    sqlite3_stmt* statement = owner.get();
     Json rows = Json::array();
     int status = sqlite3_step(statement);
     for (; status == SQLITE_ROW; status = sqlite3_step(statement)) {
@@ -111,6 +115,20 @@ Json Connection::query(const std::string& sql, const std::vector<Json>& values) 
     }
     check(status);
     return rows;
+}
+
+std::optional<std::string> Connection::text(const std::string& sql,
+                                            const std::vector<Value>& values) {
+    const Prepared owner = prepare(sql, values);
+    const int status = sqlite3_step(owner.get());
+    if (status != SQLITE_ROW) {
+        check(status);
+        return std::nullopt;
+    }
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(owner.get(), 0));
+    if (!bytes)
+        return std::string();
+    return std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(owner.get(), 0)));
 }
 
 void Connection::execute(const char* script) {
@@ -189,7 +207,7 @@ void Database::read(const std::function<void(Connection&)>& work) {
     idleReaders.push_back(std::move(reader));
 }
 
-Json Database::query(const std::string& sql, const std::vector<Json>& values) {
+Json Database::query(const std::string& sql, const std::vector<Value>& values) {
     Json rows;
     transaction([&](Connection& connection) { rows = connection.query(sql, values); });
     return rows;

@@ -22,6 +22,8 @@ struct Endpoint {
     bool needsCity = true;
     /// Runs before the transaction, so that costly checks do not hold up the other requests.
     void (*check)(const Request&) = nullptr;
+    /// Gives a part of the city's save, which many may ask for at once: they share one copy.
+    bool isShared = false;
 };
 
 /// A player's own city: its saves, its score and its accounts.

@@ -28,6 +28,9 @@ struct Limits {
     /// as their bytes arrive, so that a length that is only announced holds nothing.
     std::size_t bodyBytes = 128 << 20;
     std::size_t bodyBytesPerAddress = 32 << 20;
+    /// The answers of saved cities that are held at once, each counted once however many clients
+    /// it goes to.
+    std::size_t answerBytes = 64 << 20;
     /// How long a stop waits for the requests that were read in full to be answered.
     Millis stop{3'000};
 };

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -19,6 +20,15 @@ int main(int argc, char** argv) {
         app.add_option("--certificate", options.certificate, "Serve TLS with this PEM chain");
     app.add_option("--key", options.key, "The certificate's PEM key")->needs(certificate);
     CLI11_PARSE(app, argc, argv);
+
+    // A map of megabytes has pages of its own, which go back to the system as soon as it is
+    // freed. By default each such free raises the size from which glibc does so, until all come
+    // from arenas that keep what they once held, up to one for each of the server's threads.
+    // Smaller uploads reuse the arenas' pages, which the loop below gives back.
+    constexpr int ownPagesFrom = 1 << 20;
+    constexpr int arenas = 4;
+    mallopt(M_MMAP_THRESHOLD, ownPagesFrom);
+    mallopt(M_ARENA_MAX, arenas);
 
     // Each connection takes a descriptor, and the usual soft limit is below the server's own.
     rlimit files{};
@@ -38,8 +48,9 @@ int main(int argc, char** argv) {
         const varnholt::server::Server server(options);
         fmt::print("listening on {}\n", server.url());
         std::fflush(stdout);
-        int signal = 0;
-        sigwait(&stopSignals, &signal);
+        constexpr timespec trimEvery{.tv_sec = 1, .tv_nsec = 0};
+        while (sigtimedwait(&stopSignals, nullptr, &trimEvery) < 0)
+            malloc_trim(0);
     } catch (const std::exception& failure) {
         fmt::print(stderr, "varnholt-server: {}\n", failure.what());
         return 1;

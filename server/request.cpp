@@ -8,6 +8,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace varnholt::server {
 namespace {
@@ -28,29 +29,43 @@ std::vector<std::string_view> pieces(std::string_view text, char separator) {
     return found;
 }
 
-/// A "%" without two hexadecimal digits stands for itself. An upload is megabytes of form, so the
-/// runs without escapes are copied whole.
-std::string formDecode(std::string_view text) {
-    std::string decoded;
-    decoded.reserve(text.size());
-    while (!text.empty()) {
-        const std::size_t escape = std::min(text.find_first_of("%+"), text.size());
-        decoded.append(text.substr(0, escape));
-        text.remove_prefix(escape);
-        if (text.empty())
+/// The first `c` from `from` on, or `end`.
+const char* findOrEnd(const char* from, const char* end, char c) {
+    const void* found = std::memchr(from, c, static_cast<std::size_t>(end - from));
+    return found ? static_cast<const char*>(found) : end;
+}
+
+/// Decodes a form's value where it stands, which it never outgrows, and gives what it now holds.
+/// A "%" without two hexadecimal digits stands for itself. The runs without escapes, which are
+/// nearly all of an upload, are found by memchr and moved whole, and not at all before the first
+/// escape.
+std::string_view decodeInPlace(char* begin, const char* end) {
+    char* out = begin;
+    const char* in = begin;
+    const char* percent = findOrEnd(in, end, '%');
+    const char* plus = findOrEnd(in, end, '+');
+    while (in < end) {
+        if (percent < in)
+            percent = findOrEnd(in, end, '%');
+        if (plus < in)
+            plus = findOrEnd(in, end, '+');
+        const char* run = std::min(percent, plus);
+        if (out != in)
+            std::memmove(out, in, static_cast<std::size_t>(run - in));
+        out += run - in;
+        in = run;
+        if (in == end)
             break;
         unsigned char byte = 0;
-        const char* digits = text.data() + 1;
-        if (text[0] == '%' && text.size() > 2 &&
-            std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
-            decoded += static_cast<char>(byte);
-            text.remove_prefix(3);
+        if (*in == '%' && end - in > 2 && std::from_chars(in + 1, in + 3, byte, 16).ptr == in + 3) {
+            *out++ = static_cast<char>(byte);
+            in += 3;
         } else {
-            decoded += text[0] == '+' ? ' ' : text[0];
-            text.remove_prefix(1);
+            *out++ = *in == '+' ? ' ' : *in;
+            ++in;
         }
     }
-    return decoded;
+    return {begin, static_cast<std::size_t>(out - begin)};
 }
 
 bool isGameId(std::string_view text) {
@@ -72,14 +87,30 @@ std::string md5Hex(std::string_view text) {
 
 }  // namespace
 
-Request::Request(std::string_view form, std::string device, std::string hash)
-    : device(std::move(device)), hash(std::move(hash)) {
-    constexpr std::ptrdiff_t maxPairs = 64;
-    if (std::ranges::count(form, '&') >= maxPairs)
-        throw malformed("the form");
-    for (const std::string_view pair : pieces(form, '&'))
-        if (const auto equals = pair.find('='); equals != std::string_view::npos)
-            values.emplace(pair.substr(0, equals), formDecode(pair.substr(equals + 1)));
+Request::Request(std::string form, std::string device, std::string hash)
+    : form(std::move(form)), device(std::move(device)), hash(std::move(hash)) {
+    constexpr int maxPairs = 64;
+    const char* const formEnd = this->form.data() + this->form.size();
+    const char* separator = this->form.data();
+    for (int separators = 0; (separator = findOrEnd(separator, formEnd, '&')) != formEnd;
+         ++separator)
+        if (++separators >= maxPairs)
+            throw malformed("the form");
+    char* const start = this->form.data();
+    for (const std::string_view pair : pieces(this->form, '&')) {
+        const auto equals = pair.find('=');
+        if (equals == std::string_view::npos)
+            continue;
+        // Each value is decoded within its own bytes, so the pieces still to come stand.
+        char* const value = start + (pair.data() - start) + equals + 1;
+        values.emplace_back(pair.substr(0, equals),
+                            decodeInPlace(value, pair.data() + pair.size()));
+    }
+}
+
+const std::string_view* Request::find(std::string_view key) const {
+    const auto found = std::ranges::find(values, key, &decltype(values)::value_type::first);
+    return found == values.end() ? nullptr : &found->second;
 }
 
 const std::string& Request::city() const {
@@ -90,21 +121,21 @@ const std::string& Request::city() const {
     return device;
 }
 
-const std::string& Request::city(const std::string& key) const {
+const std::string& Request::city(std::string_view key) const {
     if (city() != gameId(key))
-        throw Refusal(Refusal::Forbidden, key + " is not the device of the headers");
+        throw Refusal(Refusal::Forbidden, fmt::format("{} is not the device of the headers", key));
     return device;
 }
 
-const std::string& Request::text(const std::string& key, std::size_t maxBytes) const {
-    const auto found = values.find(key);
-    if (found == values.end() || found->second.size() > maxBytes)
+std::string_view Request::text(std::string_view key, std::size_t maxBytes) const {
+    const std::string_view* found = find(key);
+    if (!found || found->size() > maxBytes)
         throw malformed(key);
-    return found->second;
+    return *found;
 }
 
-double Request::number(const std::string& key) const {
-    const std::string& digits = text(key);
+double Request::number(std::string_view key) const {
+    const std::string_view digits = text(key);
     const char* end = digits.data() + digits.size();
     double value = 0;
     const auto result = std::from_chars(digits.data(), end, value);
@@ -113,13 +144,14 @@ double Request::number(const std::string& key) const {
     return value;
 }
 
-const std::string& Request::gameId(const std::string& key) const {
-    if (!isGameId(text(key)))
+std::string_view Request::gameId(std::string_view key) const {
+    const std::string_view id = text(key);
+    if (!isGameId(id))
         throw malformed(key);
-    return text(key);
+    return id;
 }
 
-std::vector<std::string> Request::gameIds(const std::string& key) const {
+std::vector<std::string> Request::gameIds(std::string_view key) const {
     std::vector<std::string> ids;
     if (!has(key))
         return ids;

@@ -1,6 +1,7 @@
 #include "server/server.h"
 
 #include "server/endpoints.h"
+#include "server/sharedanswers.h"
 #include "server/site.h"
 
 #include <fmt/core.h>
@@ -11,6 +12,7 @@ namespace varnholt::server {
 namespace {
 
 constexpr std::string_view scriptFolder = "/veverirudede2/php/";
+constexpr const char* jsonType = "application/json";
 
 const Endpoint* findEndpoint(std::string_view path) {
     if (path.starts_with(scriptFolder))
@@ -52,40 +54,51 @@ std::optional<std::size_t> bodyLimit(const Incoming& in) {
     return std::nullopt;
 }
 
-Document answer(const Incoming& in, Database& database) {
+Reply answer(Incoming&& in, Database& database, SharedAnswers& shared) {
     const std::string path = pathOf(in.target);
     const Endpoint* endpoint = findEndpoint(path);
     const bool wantsPost = endpoint && endpoint->method == Endpoint::Method::Post;
     if (in.method != (wantsPost ? "POST" : "GET"))
         throw Refusal(Refusal::WrongMethod, "wrong method");
 
-    Document document;
     if (!endpoint) {
+        Document document;
         database.read([&](Connection& connection) { document = sitePage(path, connection); });
-        return document;
+        return {.content = bytesOf(std::move(document.content)), .type = document.type};
     }
     if (in.contentType.starts_with("multipart/form-data"))
         throw Refusal(Refusal::BadRequest, "the body is not a form");
-    const std::string_view form = in.body ? std::string_view(*in.body) : queryOf(in.target);
-    const Request request(form, in.device, in.hash);
+    // The body becomes the request's, and is decoded where it stands.
+    const Request request(in.body ? std::move(*in.body) : std::string(queryOf(in.target)),
+                          std::move(in.device), std::move(in.hash));
     if (endpoint->needsCity)
         request.city();
     if (endpoint->check)
         endpoint->check(request);
-    const auto work = [&](Connection& connection) {
-        document.content = endpoint->answer(request, connection);
+
+    const auto made = [&] {
+        std::string content;
+        const auto work = [&](Connection& connection) {
+            content = endpoint->answer(request, connection);
+        };
+        if (endpoint->effect == Endpoint::Effect::Writes)
+            database.transaction(work);
+        else
+            database.read(work);
+        return content;
     };
-    if (endpoint->effect == Endpoint::Effect::Writes)
-        database.transaction(work);
-    else
-        database.read(work);
-    return document;
+    if (endpoint->isShared)
+        return {.content = shared.get(endpoint->name, request.city(), made), .type = jsonType};
+    Reply reply{.content = bytesOf(made()), .type = jsonType};
+    // What a city's requests write may be its save.
+    if (endpoint->effect == Endpoint::Effect::Writes && endpoint->needsCity)
+        shared.changed(request.city());
+    return reply;
 }
 
-Reply respond(const Incoming& in, Database& database) {
+Reply respond(Incoming&& in, Database& database, SharedAnswers& shared) {
     try {
-        Document document = answer(in, database);
-        return {.content = bytesOf(std::move(document.content)), .type = document.type};
+        return answer(std::move(in), database, shared);
     } catch (const Refusal& refusal) {
         return {.status = refusal.status, .content = bytesOf(refusal.what())};
     } catch (const std::exception& failure) {
@@ -98,14 +111,16 @@ Reply respond(const Incoming& in, Database& database) {
 
 struct Server::State {
     explicit State(const Options& options)
-        : database(options.database),
+        : database(options.database), shared(options.limits.answerBytes),
           listener({options.address, options.port, options.certificate, options.key},
                    options.limits, {.bodyLimit = bodyLimit, .answer = [this](Incoming&& in) {
-                                        return respond(in, database);
+                                        return respond(std::move(in), database, shared);
                                     }}) {}
 
-    // The listener answers from the database until it is gone.
+    // The listener answers from the database until it is gone, and its clients hold what the
+    // shared answers gave.
     Database database;
+    SharedAnswers shared;
     Listener listener;
     std::string url;
 };

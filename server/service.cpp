@@ -11,7 +11,7 @@ constexpr std::size_t maxLogBytes = 4096;
 constexpr int maxLogRows = 100'000;
 
 std::string addLog(Connection& database, const Request& request, const char* kind,
-                   const std::string& text) {
+                   std::string_view text) {
     database.query(
         "INSERT INTO logs (time, deviceid, kind, text) VALUES (CURRENT_TIMESTAMP, ?, ?, ?)",
         {request.city(), kind, text.substr(0, maxLogBytes)});

@@ -36,7 +36,7 @@ constexpr Board boards[] = {
 };
 
 /// Only the texts of this file go into the statement; what a player sent comes as `values`.
-std::string list(Connection& database, const Board& board, const std::vector<Json>& values = {}) {
+std::string list(Connection& database, const Board& board, const std::vector<Value>& values = {}) {
     return jsonText(database.query(
         fmt::format(
             "SELECT deviceid, name, {} AS value, level, residential, likes, views, version, "
@@ -45,7 +45,7 @@ std::string list(Connection& database, const Board& board, const std::vector<Jso
         values));
 }
 
-void requireCity(Connection& database, const std::string& city) {
+void requireCity(Connection& database, std::string_view city) {
     if (database.query("SELECT 1 FROM listed WHERE deviceid = ?", {city}).empty())
         throw Refusal(Refusal::NotFound, "no such city");
 }
@@ -75,8 +75,8 @@ std::string getOwnCounts(const Request& request, Connection& database) {
 }
 
 std::string logVisit(const Request& request, Connection& database) {
-    const std::string& action = request.text("action");
-    const std::string& visitor = request.gameId("did");
+    const std::string_view action = request.text("action");
+    const std::string_view visitor = request.gameId("did");
     if (action != "view" && action != "like")
         throw Refusal(Refusal::BadRequest, "no such action");
     requireCity(database, request.city());
@@ -91,7 +91,7 @@ std::string logVisit(const Request& request, Connection& database) {
 
 /// A row's `action` is 1 when the asking player has returned the visit or the like.
 std::string getVisitors(const Request& request, Connection& database) {
-    const std::string& action = request.text("action");
+    const std::string_view action = request.text("action");
     if (action != "view" && action != "likes")
         throw Refusal(Refusal::BadRequest, "no such action");
     return jsonText(database.query(
@@ -105,7 +105,7 @@ std::string getVisitors(const Request& request, Connection& database) {
 
 /// The protocol does not say who rates, so every rating counts.
 std::string logRating(const Request& request, Connection& database) {
-    const std::string& rating = request.text("rating");
+    const std::string_view rating = request.text("rating");
     if (rating.size() != 1 || rating < "1" || rating > "5")
         throw Refusal(Refusal::BadRequest, "a rating is 1 to 5");
     requireCity(database, request.city("did"));

@@ -15,18 +15,14 @@
 #include "support/attack.h"
 #include "support/densecity.h"
 #include "support/rawclient.h"
+#include "support/serverprocess.h"
 #include "support/storedcity.h"
 
 #include <fmt/core.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <fstream>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -37,8 +33,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
-constexpr int uploaders = 12;
-constexpr int readers = 4;
+constexpr int busyUploaders = 12;
+constexpr int busyReaders = 4;
 constexpr int idleClients = 300;
 constexpr int slowClients = 30;
 constexpr int floodClients = 3;
@@ -55,19 +51,25 @@ int exchange(int port, const std::string& request, Seconds wait = Seconds(10)) {
     return statusOf(client.receive(std::chrono::duration_cast<RawClient::Millis>(wait)));
 }
 
-/// The game's own uploads of a city, one for each uploading client.
-std::vector<std::string> uploadBodies(const std::function<void(StoredCity&)>& build) {
+/// The game's own uploads of a city, one for each uploading client. With a second city, the map's
+/// columns are taken from each in turn.
+std::vector<std::string> uploadBodies(const std::function<void(StoredCity&)>& build,
+                                      const std::function<void(StoredCity&)>& second = {}) {
     TempFolder home;
     StoredCity game(home.path());
     build(game);
+    TempFolder otherHome;
+    StoredCity other(otherHome.path());
+    if (second)
+        second(other);
     std::string map = "[";
     for (int x = 1; x <= _maxTilesX; ++x)
-        map += (x > 1 ? "," : "") + encodeColumn(game.city, x);
+        map += (x > 1 ? "," : "") + encodeColumn(second && x % 2 == 0 ? other.city : game.city, x);
     map += "]";
     game.stats.level = 100;
     game.stats.residential = 50'000;
     std::vector<std::string> bodies;
-    for (int i = 0; i < uploaders; ++i) {
+    for (int i = 0; i < busyUploaders; ++i) {
         game.stats.deviceID = fmt::format("load{}", i);
         game.records.saveData();
         bodies.push_back(uploadBody(game.stats, game.services.device, map));
@@ -82,67 +84,11 @@ double percentile(std::vector<double> values, double share) {
     return values[std::min(values.size() - 1, static_cast<std::size_t>(share * values.size()))];
 }
 
-/// The server program, on a database of its own, for as long as this lives.
-struct ServerProcess {
-    ServerProcess(const std::string& program, const std::filesystem::path& folder) {
-        int output[2];
-        if (pipe(output) != 0)
-            throw std::runtime_error("no pipe");
-        pid = fork();
-        if (pid == 0) {
-            // Ends with this program, however that ends.
-            prctl(PR_SET_PDEATHSIG, SIGKILL);
-            dup2(output[1], STDOUT_FILENO);
-            const std::string database = (folder / "cities.db").string();
-            execl(program.c_str(), program.c_str(), "--port", "0", "--database", database.c_str(),
-                  nullptr);
-            _exit(127);
-        }
-        close(output[1]);
-        std::string line;
-        char c = 0;
-        while (read(output[0], &c, 1) == 1 && c != '\n')
-            line += c;
-        close(output[0]);
-        port = std::atoi(line.substr(line.rfind(':') + 1).c_str());
-        if (port <= 0)
-            throw std::runtime_error("the server did not start: " + line);
-    }
-
-    ~ServerProcess() {
-        if (pid > 0) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-    }
-
-    double residentMegabytes() const {
-        std::ifstream status(fmt::format("/proc/{}/status", pid));
-        for (std::string line; std::getline(status, line);)
-            if (line.starts_with("VmRSS:"))
-                return std::atof(line.c_str() + 6) / 1024;
-        return 0;
-    }
-
-    /// Seconds from SIGTERM to its end, at most `wait`.
-    double stop(Seconds wait) {
-        const auto start = Clock::now();
-        kill(pid, SIGTERM);
-        while (Clock::now() - start < wait) {
-            if (waitpid(pid, nullptr, WNOHANG) == pid) {
-                pid = 0;
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return Seconds(Clock::now() - start).count();
-    }
-
-    pid_t pid = 0;
-    int port = 0;
-};
-
-void busyHour(int port, const std::vector<std::string>& bodies, Seconds length) {
+/// Uploads and reads of the `kq` leaderboard, each client one after the other as fast as it can.
+void busyHour(const ServerProcess& server, const std::vector<std::string>& bodies, int uploaders,
+              int readers, Seconds length) {
+    const int port = server.port();
+    const Seconds processorBefore = server.processorTime();
     std::mutex mutex;
     std::vector<double> uploadTimes;
     std::vector<double> readTimes;
@@ -173,14 +119,22 @@ void busyHour(int port, const std::vector<std::string>& bodies, Seconds length) 
                 timed(text, readTimes);
         });
     clients.clear();
+    const double processorMillis = (server.processorTime() - processorBefore).count() * 1000;
 
-    fmt::print("  uploads of {:.0f} KiB: {:.0f} a second, {:.0f} ms median, {:.0f} ms at the 99th "
-               "percentile\n",
-               bodies[0].size() / 1024.0, uploadTimes.size() / length.count(),
-               percentile(uploadTimes, 0.5), percentile(uploadTimes, 0.99));
-    fmt::print("  kq reads meanwhile: {:.0f} a second, {:.1f} ms at the 99th percentile; {} "
-               "failed requests\n",
-               readTimes.size() / length.count(), percentile(readTimes, 0.99), failures.load());
+    if (uploaders > 0)
+        fmt::print("  {} clients upload {:.0f} KiB: {:.0f} a second, {:.0f} ms median, {:.0f} ms "
+                   "at the 99th percentile\n",
+                   uploaders, bodies[0].size() / 1024.0, uploadTimes.size() / length.count(),
+                   percentile(uploadTimes, 0.5), percentile(uploadTimes, 0.99));
+    if (readers > 0)
+        fmt::print("  {} clients read kq{}: {:.0f} a second, {:.1f} ms median, {:.1f} ms at the "
+                   "99th percentile\n",
+                   readers, uploaders > 0 ? " meanwhile" : " alone",
+                   readTimes.size() / length.count(), percentile(readTimes, 0.5),
+                   percentile(readTimes, 0.99));
+    fmt::print("  the server's processor time: {:.2f} ms a request; {} failed requests\n",
+               processorMillis / static_cast<double>(uploadTimes.size() + readTimes.size()),
+               failures.load());
 }
 
 void underAttack(ServerProcess& server, Seconds length) {
@@ -197,11 +151,11 @@ void underAttack(ServerProcess& server, Seconds length) {
         std::vector<double> times;
         int unanswered = 0;
         {
-            const Attack attack(server.port,
+            const Attack attack(server.port(),
                                 {idleClients, slowClients, floodClients, dripEvery, floodBytes});
             for (const auto end = Clock::now() + length; Clock::now() < end;) {
                 const auto start = Clock::now();
-                const int status = exchange(server.port, time, Seconds(5));
+                const int status = exchange(server.port(), time, Seconds(5));
                 times.push_back(Seconds(Clock::now() - start).count() * 1000);
                 unanswered += status != 200;
                 std::this_thread::sleep_for(std::chrono::milliseconds(250));
@@ -219,12 +173,12 @@ void underAttack(ServerProcess& server, Seconds length) {
 
 void stopWhileHeld(ServerProcess& server) {
     // Slow clients alone, which hold their connections longest.
-    const Attack attack(server.port, {.slow = slowClients, .dripEvery = dripEvery});
+    const Attack attack(server.port(), {.slow = slowClients, .dripEvery = dripEvery});
     std::this_thread::sleep_for(std::chrono::seconds(2));
     const double seconds = server.stop(Seconds(10));
     fmt::print("  SIGTERM while clients hold it: {}\n",
-               server.pid == 0 ? fmt::format("ended in {:.1f} s", seconds)
-                               : "still running after 10 s");
+               !server.isRunning() ? fmt::format("ended in {:.1f} s", seconds)
+                                   : "still running after 10 s");
 }
 
 }  // namespace
@@ -250,13 +204,20 @@ int main(int argc, char** argv) {
         uploadBodies([](StoredCity& game) { generateIsland(game.city, game.services.files); });
     const std::vector<std::string> denseCities =
         uploadBodies([](StoredCity& game) { buildDenseCity(game.city); });
+    // Between the two, in the middle of what players upload.
+    const std::vector<std::string> mixedCities =
+        uploadBodies([](StoredCity& game) { generateIsland(game.city, game.services.files); },
+                     [](StoredCity& game) { buildDenseCity(game.city); });
     for (const std::string& program : programs) {
         fmt::print("{}\n", program);
         TempFolder folder;
         {
             ServerProcess server(program, folder.path());
-            busyHour(server.port, islands, length);
-            busyHour(server.port, denseCities, length);
+            busyHour(server, islands, busyUploaders, busyReaders, length);
+            busyHour(server, denseCities, busyUploaders, busyReaders, length);
+            busyHour(server, mixedCities, busyUploaders, busyReaders, length);
+            busyHour(server, mixedCities, busyUploaders, 0, length);
+            busyHour(server, mixedCities, 0, busyReaders, length);
         }
         {
             ServerProcess server(program, folder.path());

@@ -52,12 +52,13 @@ struct LimitsTest : testing::Test {
 
     int port() const { return std::stoi(host->url().substr(host->url().rfind(':') + 1)); }
 
-    /// The status of `request` from `from`, or 0 when it is not answered within a second.
-    int ask(const std::string& request = timeRequest, const char* from = "127.0.0.1") {
+    /// The status of `request` from `from`, or 0 when it is not answered within `wait`.
+    int ask(const std::string& request = timeRequest, const char* from = "127.0.0.1",
+            RawClient::Millis wait = 1s) {
         RawClient client(port(), from);
         if (!client.send(request))
             return 0;
-        return test::statusOf(client.receive(1s));
+        return test::statusOf(client.receive(wait));
     }
 
     test::TempFolder folder;
@@ -203,6 +204,35 @@ TEST_F(LimitsTest, RefusesMalformedChunks) {
                         size);
         EXPECT_EQ(ask(request), 400) << size;
     }
+}
+
+TEST_F(LimitsTest, ShareAMapBeingSentUntilTheCitySavesAndBoundWhatTheyHold) {
+    server::Limits limits;
+    limits.answerBytes = 12 << 20;
+    restart(limits);
+    // Too large for the system to take it whole from a client that does not read.
+    const std::string large = server::Json(400, server::Json(400, std::string(40, 'a'))).dump();
+    const std::string small = server::Json(10, server::Json(10, "47,1")).dump();
+    for (const char* id : {"ann", "bob"})
+        ASSERT_EQ(ask(test::cityUpload(id, large), "127.0.0.1", 10s), 200);
+    const auto map = [](const char* id) {
+        return test::protocolRequest("GET", fmt::format("getmap.php?{}1", id), id);
+    };
+
+    std::optional<RawClient> holding(std::in_place, port(), "127.0.0.2");
+    ASSERT_TRUE(holding->send(map("ann")));
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(ask(map("ann")), 200) << "shared";
+    EXPECT_EQ(ask(map("bob")), 503) << "more than the answers may hold";
+
+    ASSERT_EQ(ask(test::cityUpload("ann", small), "127.0.0.1", 10s), 200);
+    RawClient reader(port());
+    ASSERT_TRUE(reader.send(map("ann")));
+    EXPECT_THAT(reader.receive(1s), testing::EndsWith("\r\n\r\n" + small)) << "saved since";
+
+    holding.reset();
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(ask(map("bob")), 200) << "given back";
 }
 
 TEST_F(LimitsTest, StopsWhateverClientsHoldAndKeepsWhatItAcknowledged) {

@@ -101,6 +101,14 @@ std::string protocolRequest(std::string_view method, std::string_view endpoint, 
     return text + "\r\n" + std::string(body);
 }
 
+std::string cityUpload(std::string_view id, std::string_view map) {
+    return protocolRequest(
+        "POST", "set.php", id,
+        fmt::format("did={}&name=x&res=1&com=1&xp=1&lev=10&hap=1&net=1&mon=1&gol=1&eco=1&ind=1"
+                    "&ver=1&gpid=0&appleid=0&rating=0&pla=Win&data={{}}&map={}",
+                    id, map));
+}
+
 int statusOf(std::string_view answer) {
     constexpr std::string_view start = "HTTP/1.1 ";
     int status = 0;

@@ -37,6 +37,9 @@ private:
 std::string protocolRequest(std::string_view method, std::string_view endpoint, std::string_view id,
                             std::string_view body = "");
 
+/// An upload of the city `id` with an empty record and `map`, which must hold no % + or &.
+std::string cityUpload(std::string_view id, std::string_view map);
+
 /// The status of an HTTP answer, or 0 when it is none.
 int statusOf(std::string_view answer);
 
