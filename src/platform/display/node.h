@@ -102,6 +102,7 @@ private:
     friend class Group;
     friend class Input;
     friend class Painter;
+    friend class Tracer;
     friend struct EndlessTransition;
 
     /// What few objects have, kept apart so that the many stay small.
