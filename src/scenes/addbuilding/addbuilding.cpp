@@ -233,7 +233,7 @@ std::string AddBuilding::menuTitle() const {
 }
 
 void AddBuilding::showNothingFound() {
-    toast = view->addGroup(kit.screen().centre() + Vec2{0, 50});
+    toast = view->addGroup(kit.screen().centre());
     const auto back = toast->addRect({}, {0, 46}, Colour::grey(0.08, 0.8), 23);
     back->width =
         kit.addLabel(*toast, {}, kit.translate("nothing found"), 19, _uiColour1)->width + 60;
@@ -247,8 +247,10 @@ BuildingRow::Card AddBuilding::drawCard(Group& card, std::size_t index) {
     const Offer offer = getOffer(context.city, spec);
     const bool isLocked = !isBuildingUnlocked(game.gameStats, spec);
 
-    const auto picture = addThumbnail(
-        context, card, spec, {.fit = BuildingRow::pictureFit, .plumeTop = BuildingRow::cardTop});
+    const auto picture = addThumbnail(context, card, spec,
+                                      {.foot = BuildingRow::footOf(spec),
+                                       .fit = BuildingRow::pictureFit,
+                                       .plumeTop = BuildingRow::cardTop});
     if (isLocked || offer == Offer::OwnedAlready) {
         greyOut(*picture);
         picture->alpha = isTutorial ? 0.5 : 1;
@@ -279,7 +281,7 @@ void AddBuilding::openDetailPanel(std::size_t index) {
         .card = row->singleOut(index, (kit.screen()._w - detailWidth) / 2),
         .fadesIn = !detailPanel,
         .onClose = [this] { closeDetailPanel(); },
-        .onOffer = [this, index](Offer offer) { takeOffer(index, offer); },
+        .onOffer = [this, index](Offer offer, Node& button) { takeOffer(index, offer, button); },
         .onRename = [=, this] { renameBuilding(context, scope, *entries[index], reopen(index)); },
         .onWarehouse = [this] { handOver(context, request::CityWarehouse{}); }};
     if (!isTutorial) {
@@ -304,7 +306,7 @@ void AddBuilding::closeDetailPanel() {
         categoryBar->uncover();
 }
 
-void AddBuilding::takeOffer(std::size_t index, Offer offer) {
+void AddBuilding::takeOffer(std::size_t index, Offer offer, Node& button) {
     switch (offer) {
     case Offer::Build:
         return close(result::Building{entries[index]->name});
@@ -313,7 +315,7 @@ void AddBuilding::takeOffer(std::size_t index, Offer offer) {
     case Offer::GetGold:
         return close(result::GetGold{});
     case Offer::Unlock:
-        return openUnlockDialog(game, scope, *entries[index],
+        return openUnlockDialog(game, scope, *entries[index], button,
                                 [this, index](auto price) { unlock(index, price); });
     case Offer::OwnedAlready:
         return;
@@ -321,8 +323,11 @@ void AddBuilding::takeOffer(std::size_t index, Offer offer) {
 }
 
 void AddBuilding::unlock(std::size_t index, std::optional<BuildPrice> price) {
-    if (price && !canAfford(game.gameStats, *price))
-        return takeOffer(index, price->isGold ? Offer::GetGold : Offer::GetMoney);
+    if (price && !canAfford(game.gameStats, *price)) {
+        if (price->isGold)
+            return close(result::GetGold{});
+        return close(result::GetMoney{});
+    }
 
     const BuildingSpec& spec = *entries[index];
     unlockBuilding(game.gameStats, spec, price);

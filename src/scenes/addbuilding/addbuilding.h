@@ -36,7 +36,7 @@ private:
     // One entry of the list.
     void openDetailPanel(std::size_t index);
     void closeDetailPanel();
-    void takeOffer(std::size_t index, Offer offer);
+    void takeOffer(std::size_t index, Offer offer, Node& button);
     void unlock(std::size_t index, std::optional<BuildPrice> price);
 
     CityContext& context;

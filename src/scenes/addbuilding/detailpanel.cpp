@@ -24,8 +24,7 @@ constexpr Box pictureField{-360, -143, 300, 258};
 constexpr Box purseBox{-46, -143, 406, 30};
 constexpr Box factsBox{-46, -109, 406, 224};
 constexpr Box barBox{-360, 124, 720, 40};
-constexpr double effectsWidth = 420;
-constexpr ThumbnailFit pictureFit{.width = 280, .height = 275, .oneTile = 1.9, .twoTiles = 1.35};
+constexpr ThumbnailFit pictureFit{.width = 170, .height = 180, .oneTile = 1, .twoTiles = 0.7};
 
 /// Draws the body of the panel.
 struct PanelDrawing {
@@ -73,7 +72,9 @@ struct PanelDrawing {
                                      kit.translate("xp") + " " + comma_value(spec.xp), 14,
                                      _uiColour6, {.width = 90, .align = Align::Left});
         const double x = xp->bounds().right() + 16;
-        const double effectsX = barBox.right() - 12 - effectsWidth;
+        const double effectsX =
+            addEffects(kit, panel, {barBox.x, barBox.y, barBox.width - 12, barBox.height},
+                       {spec.resources(), spec.pollution, spec.happiness, true, 10});
         if (copies > 0) {
             const bool isTooMany = isBadForRanking(game.city.buildingsPlaced, spec.name);
             kit.addLabel(panel, {x, y}, kit.translate("you have <> of these", comma_value(copies)),
@@ -84,8 +85,6 @@ struct PanelDrawing {
             kit.addLabel(panel, {x + 24, y}, std::to_string(spec.unlock), 15, _uiColour1,
                          {.width = 60, .align = Align::Left});
         }
-        addEffects(kit, panel, {effectsX, barBox.y, effectsWidth, barBox.height},
-                   {spec.resources(), spec.pollution, spec.happiness, true});
     }
 
     /// Like flags on the panel's upper edge.
@@ -120,13 +119,13 @@ struct PanelDrawing {
                                  : offer == Offer::GetGold  ? kit.translate("GET GOLD")
                                  : offer == Offer::GetMoney ? kit.translate("GET MONEY")
                                                             : kit.translate("BUILD");
-        ui::newButton(kit, panel,
-                      {.position = {0, panelSize.y / 2},
-                       .size = {200, 46},
-                       .text = text,
-                       .fontSize = 16,
-                       .disabled = offer == Offer::OwnedAlready,
-                       .onRelease = [offer = offer, act = options.onOffer] { act(offer); }});
+        const auto button = ui::newButton(kit, panel,
+                                          {.position = {0, panelSize.y / 2},
+                                           .size = {200, 46},
+                                           .text = text,
+                                           .fontSize = 16,
+                                           .disabled = offer == Offer::OwnedAlready});
+        button->onRelease = [offer = offer, act = options.onOffer, button] { act(offer, *button); };
     }
 
     void drawRibbon() const {
@@ -167,7 +166,7 @@ Handle<Group> addDetailPanel(CityContext& game, Group& parent, const BuildingSpe
     const auto whole = parent.addGroup();
     whenPressedAndReleased(*ui::createScreenLock(*whole, 0), options.onClose);
 
-    const auto panel = whole->addGroup(options.card + Vec2{84 + panelSize.x / 2, -165});
+    const auto panel = whole->addGroup(options.card + Vec2{84 + panelSize.x / 2, -141});
     addMenuPanel(*panel, panelSize);
     addPanelPointer(*panel, {-panelSize.x / 2, 115}, {-panelSize.x / 2 - 16, 115});
     const PanelDrawing drawing{game, game.kit, *panel, spec, options};

@@ -10,13 +10,13 @@ namespace varnholt {
 struct CityContext;
 
 struct DetailOptions {
-    /// The foot of the card that it belongs to, on the screen.
+    /// The origin of the card that it belongs to, on the screen.
     Vec2 card;
     bool fadesIn = true;
     /// A touch has ended that none of its controls took.
     Action onClose;
-    /// The main button.
-    std::function<void(Offer)> onOffer;
+    /// The main button, which is handed over too.
+    std::function<void(Offer, Node& button)> onOffer;
     Action onRename;
     Action onWarehouse;
     /// Each has a chevron when it is set.

@@ -17,7 +17,8 @@ namespace {
 
 /// A page within the room of the chevrons.
 constexpr Box body{30, 0, InfoPages::pageSize.x - 60, InfoPages::pageSize.y};
-constexpr Box effectsBox{body.x, body.height - 42, body.width, 40};
+/// Below the chevrons, so it may be wider than the page: six effects take 420.
+constexpr Box effectsBox{6, body.height - 42, InfoPages::pageSize.x - 12, 40};
 constexpr double swipeDistance = 40;
 
 constexpr PerService<Colour> serviceColours{{Colour{0.25, 0.45, 0.95},
@@ -36,8 +37,7 @@ void drawStatistics(const ui::Kit& kit, Group& page, const City& city, const Bui
         return;
     addWell(page, effectsBox);
     addEffects(kit, page,
-               {effectsBox.x + 10, effectsBox.y, effectsBox.width - 20, effectsBox.height},
-               effects);
+               {effectsBox.x + 8, effectsBox.y, effectsBox.width - 16, effectsBox.height}, effects);
 }
 
 void drawCoverage(const ui::Kit& kit, Group& page, const City& city, const Building& tile) {

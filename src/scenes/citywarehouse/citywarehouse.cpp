@@ -26,7 +26,7 @@ using Piece = StockSlot::Piece;
 constexpr double stripHeight = 70;
 /// Of the strip's width, for the drop-down.
 constexpr double filterRoom = 250;
-constexpr Vec2 plotCentre{0, -40};
+constexpr Vec2 plotCentre{0, -16};
 
 constexpr std::array<TypeFilter, 9> filters{std::nullopt,
                                             BuildingType::Residential,
@@ -56,6 +56,7 @@ CityWarehouse::CityWarehouse(CityContext& game) : Overlay(game, "citywarehouse")
     };
     row = view->add<BuildingRow>(
         kit, BuildingRow::Options{
+                 .head = 40,
                  .draw = [this](Group& card, std::size_t index) { return drawCard(card, index); },
                  .onTap = [this](std::size_t index) { handleTap(index); },
                  .onDragOut = onDragOut});
@@ -133,9 +134,10 @@ BuildingRow::Card CityWarehouse::drawCard(Group& card, std::size_t index) {
 
 BuildingRow::Card CityWarehouse::drawBuildingCard(Group& card, std::size_t index) {
     const StockSlot& slot = slots[index];
-    const auto picture =
-        addThumbnail(context, card, *slot.spec,
-                     {.fit = BuildingRow::pictureFit, .plumeTop = BuildingRow::cardTop});
+    const auto picture = addThumbnail(context, card, *slot.spec,
+                                      {.foot = BuildingRow::footOf(*slot.spec),
+                                       .fit = BuildingRow::pictureFit,
+                                       .plumeTop = BuildingRow::cardTop});
     row->addProductIcon(card, index, *slot.spec);
     row->addName(card, index, getShownName(game.language, *slot.spec));
     if (slot.upgrade > 0)

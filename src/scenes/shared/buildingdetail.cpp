@@ -18,7 +18,7 @@ namespace {
 constexpr Vec2 cardSize{680, 340};
 constexpr Box pictureWell{-325, -120, 290, 255};
 constexpr Box factsBox{-20, -120, 345, 255};
-constexpr ThumbnailFit pictureFit{.width = 260, .height = 260, .oneTile = 1.5, .twoTiles = 1.25};
+constexpr ThumbnailFit pictureFit{.width = 260, .height = 280, .oneTile = 1.5, .twoTiles = 1.25};
 
 Facts describeKind(const CityContext& game, const BuildingSpec& spec) {
     const Language& language = game.language;

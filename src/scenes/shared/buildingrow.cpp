@@ -17,8 +17,6 @@ namespace {
 
 constexpr double rowHeight = 500;
 constexpr double slotGap = 20;
-/// Free room before the first card.
-constexpr double leadIn = 10;
 /// Cards exist this far beyond both edges of the screen.
 constexpr double reach = 1000;
 /// A finger that moves further than this drags the picture out, or the row along.
@@ -28,11 +26,14 @@ constexpr double nearEnd = 100;
 constexpr double sinkDepth = 100;
 constexpr Millis sinkTime = 100ms;
 
-// A card, measured from the foot of its picture.
+/// Where a card's origin lies in the row.
+constexpr double cardY = 410;
+// A card, measured from its origin.
 constexpr double cardTop = BuildingRow::cardTop;
-constexpr double cardBottom = 58;
+constexpr double cardBottom = 84;
 constexpr double cardMargin = 6;
-constexpr double footAboveBottom = cardBottom + 8;
+constexpr double nameY = 52;
+constexpr double subtitleY = 73;
 constexpr Paint cardFill = Paint::gradient({0.36, 0.45, 0.5, 0.85}, {0.12, 0.12, 0.11, 0.94});
 constexpr Colour cardRim = _uiColour2.withAlpha(0.3);
 
@@ -41,8 +42,8 @@ struct Layout {
     double length = 0;
 };
 
-Layout layOut(const std::vector<double>& widths, double tail) {
-    Layout layout{.length = leadIn};
+Layout layOut(const std::vector<double>& widths, double head, double tail) {
+    Layout layout{.length = head - slotGap / 2};
     for (const double width : widths) {
         layout.centres.push_back(layout.length + (width + slotGap) / 2);
         layout.length += width + slotGap;
@@ -61,13 +62,18 @@ Handle<Rect> addCardBack(Group& card, double slotWidth) {
 
 }  // namespace
 
+Vec2 BuildingRow::footOf(const BuildingSpec& spec) {
+    // Every ground diamond is centred on one line, whatever the footprint.
+    return {0, baseline + spec.size * _tileH / 2 * pictureFit.scaleOf(spec)};
+}
+
 double BuildingRow::slotWidthOf(const BuildingSpec& spec) {
     return std::max(spec.width * pictureFit.scaleOf(spec), 80.0);
 }
 
 std::vector<std::size_t> BuildingRow::cardsInSight(const std::vector<double>& widths, double offset,
                                                    double screenWidth, double tail) {
-    const Layout layout = layOut(widths, tail);
+    const Layout layout = layOut(widths, Options{}.head, tail);
     const double left = std::clamp(offset, 0.0, std::max(layout.length - screenWidth, 0.0));
     std::vector<std::size_t> seen;
     for (std::size_t index = 0; index < widths.size(); ++index)
@@ -101,7 +107,7 @@ void BuildingRow::setSlots(const std::vector<double>& widths) {
     scroller->content()->clear();
     scroller->scrollTo({});
 
-    const Layout layout = layOut(widths, options.tail);
+    const Layout layout = layOut(widths, options.head, options.tail);
     for (std::size_t index = 0; index < widths.size(); ++index)
         slots.push_back({layout.centres[index], widths[index]});
     scroller->setContentSize({layout.length, rowHeight});
@@ -134,7 +140,7 @@ Vec2 BuildingRow::singleOut(std::size_t index, double fromLeft) {
     for (Slot& slot : slots)
         slot.card.remove();
     updateVisibleItems();
-    return {screen._originX + fromLeft, screen._originY + screen._h - footAboveBottom};
+    return {screen._originX + fromLeft, screen._originY + screen._h - rowHeight + cardY};
 }
 
 void BuildingRow::letGo() {
@@ -147,21 +153,24 @@ void BuildingRow::letGo() {
 }
 
 void BuildingRow::addName(Group& card, std::size_t index, std::string name) const {
-    kit.addText(card, {0, 19}, std::move(name), 13, _uiColour1,
-                {.width = slots[index].width + 6, .maxHeight = 34});
+    const double size = kit.language.getLanguage() == "en" ? 12 : 11;
+    kit.addText(card, {0, nameY}, std::move(name), size, _uiColour1,
+                {.width = slots[index].width + 6, .maxHeight = 30});
 }
 
 void BuildingRow::addSubtitle(Group& card, std::size_t index, std::string text,
                               Colour colour) const {
-    kit.addLabel(card, {0, 45}, std::move(text), 13, colour, {.width = slots[index].width});
+    kit.addLabel(card, {0, subtitleY}, std::move(text), 11, colour, {.width = slots[index].width});
 }
 
 void BuildingRow::addProductIcon(Group& card, std::size_t index, const BuildingSpec& spec) const {
     const auto product = getProduct(spec);
     if (spec.yieldGold <= 0 && !product)
         return;
-    const char* icon = spec.yieldGold > 0 ? "gold" : resourceIcon(*product);
-    kit.getImage(card, icon, {12 - slots[index].width / 2, cardTop + 18}, Vec2{28, 28});
+    const bool isGold = spec.yieldGold > 0;
+    const double side = isGold ? 25 : 30;
+    kit.getImage(card, isGold ? "gold" : resourceIcon(*product),
+                 {side / 2 - 2 - slots[index].width / 2, cardTop + 18}, Vec2{side, side});
 }
 
 void BuildingRow::addBadge(Group& card, std::size_t index, int count) const {
@@ -169,7 +178,7 @@ void BuildingRow::addBadge(Group& card, std::size_t index, int count) const {
 }
 
 void BuildingRow::addPadlock(Group& card) const {
-    kit.getImage(card, "padlock", {0, -45}, Vec2{35, 50})->alpha = 0.75;
+    kit.getImage(card, "padlock", {0, -21}, Vec2{35, 50})->alpha = 0.75;
 }
 
 void BuildingRow::updateVisibleItems() {
@@ -188,7 +197,7 @@ void BuildingRow::updateVisibleItems() {
 
 void BuildingRow::createListItem(std::size_t index) {
     Slot& slot = slots[index];
-    const auto card = scroller->content()->addGroup({slot.x, rowHeight - footAboveBottom});
+    const auto card = scroller->content()->addGroup({slot.x, cardY});
     slot.card = card;
     card->alpha = alphaOf(index);
     addCardBack(*card, slot.width);
@@ -222,7 +231,7 @@ void BuildingRow::listenTo(const Handle<Group>& card, std::size_t index,
             showHeld(false, 0);
             if (event.phase == TouchPhase::Ended)
                 options.onTap(index);
-        } else if (draggable && rise > dragDistance && rise >= sideways) {
+        } else if (draggable && rise > dragDistance) {
             showHeld(false, 0);
             input.releaseFocus(event.id);
             options.onDragOut(index, event.position());

@@ -13,7 +13,7 @@ namespace varnholt {
 /// only the cards near the screen exist. A card is tapped, or its picture is dragged up and out.
 class BuildingRow : public Group {
 public:
-    /// What a card holds. Its origin is the foot of the picture.
+    /// What a card holds. Pictures stand at `footOf`, the name and the subtitle below them.
     struct Card {
         /// Follows the finger upwards; empty when the card cannot be dragged out.
         Handle<Node> draggable;
@@ -22,6 +22,8 @@ public:
 
     struct Options {
         bool hasChevrons = true;
+        /// From the row's start to the first card's slot.
+        double head = 20;
         /// Free room after the last card, so that it can be scrolled clear of the screen's edge.
         double tail = 10;
         std::function<Card(Group& card, std::size_t index)> draw;
@@ -31,13 +33,17 @@ public:
     };
 
     static constexpr ThumbnailFit pictureFit{.width = 120, .height = 300, .oneTile = 1};
-    /// The upper edge of a card, above the foot of its picture.
-    static constexpr double cardTop = -116;
+    /// The line through the middle of every picture's ground, below a card's origin.
+    static constexpr double baseline = 10;
+    /// The upper edge of a card, above its origin.
+    static constexpr double cardTop = -92;
+    /// Where a kind's picture stands on its card.
+    static Vec2 footOf(const BuildingSpec& spec);
     static constexpr double plainSlotWidth = 90;
     static double slotWidthOf(const BuildingSpec& spec);
 
-    /// The cards of a row of slots this wide, with `tail` of room after the last, that lie on a
-    /// screen this wide, scrolled by `offset` within the ends of the row.
+    /// The cards of a row of slots this wide, with the default `head` and `tail` of room after the
+    /// last, that lie on a screen this wide, scrolled by `offset` within the ends of the row.
     static std::vector<std::size_t> cardsInSight(const std::vector<double>& widths, double offset,
                                                  double screenWidth, double tail);
 

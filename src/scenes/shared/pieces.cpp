@@ -81,29 +81,34 @@ void addFacts(const ui::Kit& kit, Group& parent, Box box, const Facts& facts) {
     }
 }
 
-void addEffects(const ui::Kit& kit, Group& parent, Box box, const BuildingEffects& effects) {
+double addEffects(const ui::Kit& kit, Group& parent, Box box, const BuildingEffects& effects) {
     constexpr double iconSide = 28;
-    constexpr double gap = 14;
+    constexpr double pitch = 70;
+    constexpr double moreRoom = 15;
     const auto strip = parent.addGroup({box.right(), box.centre().y});
     double x = 0;
     const auto add = [&](const char* icon, double value, bool always = false) {
         if (value == 0 && !always)
             return;
-        const auto figure =
-            kit.addLabel(*strip, {x, 0}, comma_value(std::floor(value), true), 14,
-                         value < 0 ? _uiColour1 : gainColour, {.width = 70, .align = Align::Right});
-        x -= figure->width + 2 + iconSide;
+        // Each slot is an icon and its figure after it; a long figure widens its slot leftwards.
+        const double size = std::abs(value);
+        const double slot =
+            pitch + (size > 999 ? effects.thousandsRoom : 0) + (size > 9999 ? moreRoom : 0);
+        x -= slot;
         kit.getImage(*strip, icon, {x + iconSide / 2, 0}, Vec2{iconSide, iconSide});
-        x -= gap;
+        kit.addLabel(*strip, {x + iconSide + 4, 0}, comma_value(std::floor(value), true), 14,
+                     value < 0 ? _uiColour1 : gainColour,
+                     {.width = slot - iconSide - 6, .align = Align::Left});
     };
     for (const Resource resource :
          {Resource::Food, Resource::Trash, Resource::Water, Resource::Power})
         add(resourceIcon(resource), effects.resources[resource]);
     add("buildinginfo4", -effects.pollution);
     add("buildinginfo1", effects.happiness, effects.alwaysHappiness);
-
-    if (const double width = -x - gap; width > box.width)
-        strip->setScale(box.width / width);
+    // Only large figures on a narrow page take more room than there is.
+    if (-x > box.width)
+        strip->setScale(box.width / -x);
+    return box.right() + x * strip->xScale;
 }
 
 }  // namespace varnholt

@@ -44,11 +44,15 @@ struct BuildingEffects {
     PerResource<double> resources;
     double pollution = 0;
     double happiness = 0;
-    /// Shows the happiness icon for a value of 0 too.
+    /// Shows the happiness icon for a value of 0 too, without a figure.
     bool alwaysHappiness = false;
+    /// How much further left a figure above 999 moves its slot, and all after it. Above 9,999
+    /// it moves another 15.
+    double thousandsRoom = 15;
 };
 
-/// An icon and a signed figure for each effect that is not 0, from the right of `box` leftwards.
-void addEffects(const ui::Kit& kit, Group& parent, Box box, const BuildingEffects& effects);
+/// An icon and a signed figure for each effect that is not 0, 70 apart from the right of `box`
+/// leftwards, smaller only if they would not fit. Gives where the last one begins.
+double addEffects(const ui::Kit& kit, Group& parent, Box box, const BuildingEffects& effects);
 
 }  // namespace varnholt
