@@ -12,19 +12,20 @@ namespace {
 
 constexpr double blockWidth = 230;
 
-/// The three demand bars, as the top bar shows them.
+/// The three demand bars, lighter than the rows' colours and a little transparent.
 void addGauge(const ui::Kit& kit, Group& block, const std::array<Zone, 3>& zones,
               const PerZone& fills) {
     constexpr Vec2 barSize{163, 8};
+    constexpr std::array<Colour, 3> colours{{{0, 1, 0}, {0.3, 0.6, 0.9}, {1, 1, 0}}};
     const auto gauge = block.addGroup({0, -64});
     ui::addPanel(*gauge, {165, 28}, {}, 1, 0)->strokeColour = _uiColour4;
     double y = -(barSize.y + 1);
-    for (const Zone& zone : zones) {
+    for (std::size_t row = 0; row < zones.size(); ++row) {
         const auto bar = kit.getImage(*gauge, "rci_bar", {-barSize.x / 2, y}, barSize);
         bar->anchorX = 0;
-        bar->fill = zone.colour;
+        bar->fill = colours.at(row);
         bar->xScale = bar->alpha = 0;
-        bar->to({.time = 500ms, .xScale = fills.*zone.field, .alpha = 1});
+        bar->to({.time = 500ms, .xScale = fills.*zones.at(row).field, .alpha = 0.75});
         y += barSize.y + 1;
     }
 }

@@ -33,9 +33,12 @@ std::vector<ChartedSeries> chartedSeries(const ui::Kit& kit) {
 ui::BarChartOptions daysChart(const StatsPage& page) {
     constexpr int daysPerCaption = 15;
     const Box& body = page.body;
+    // Right of the middle, so that the widest figures of the scale stay inside the tab.
     const Box box{body.x + 62, body.y + 58, body.width - 80, body.height - 80};
-    ui::BarChartOptions options{
-        .centre = box.centre(), .size = {box.width, box.height}, .margin = 10, .gap = 1};
+    ui::BarChartOptions options{.centre = box.centre(),
+                                .size = {page.kit.screen()._w - 120, box.height},
+                                .margin = 10,
+                                .gap = 1};
     for (int days = historyDays; days > 0; days -= daysPerCaption)
         options.captions.push_back(page.kit.translate("<> days", days));
     options.captions.push_back(page.kit.translate("today"));

@@ -54,7 +54,7 @@ void addCaption(const StatsPage& page, Group& group, double x, std::string text)
 void addAdvice(const StatsPage& page, Group& group, double top, double height, std::string text) {
     const Box box = page.area({barLeft, top, adviceWidth, height});
     page.kit.addText(group, {box.x, box.y}, std::move(text),
-                     page.kit.language.getLanguage() == "en" ? 15 : 14, Colour::grey(0.72),
+                     page.kit.language.getLanguage() == "en" ? 15 : 14, Colour::grey(0.6),
                      {.width = box.width,
                       .align = Align::Left,
                       .anchor = ui::VerticalAnchor::Top,

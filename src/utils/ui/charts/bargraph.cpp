@@ -13,7 +13,7 @@ namespace {
 constexpr double plotShift = 10;
 constexpr double labelSize = 14;
 constexpr double labelWidth = 100;
-constexpr double capHeight = 2;
+constexpr double labelHeight = 20;
 constexpr Colour axisColour = Colour::grey(0.5);
 
 struct ScaleStep {
@@ -42,10 +42,6 @@ void addBars(Group& chart, const Box& plot, std::span<const ChartBar> bars, doub
             continue;
         const Vec2 size{slot - gap, bar.share * plot.height};
         all->addRect({right, 0}, size, bar.fill)->setAnchor(1, 1);
-        // The bright caps join up into a curve, which keeps dark colours readable.
-        all->addRect({right, -size.y}, {size.x, std::min(capHeight, size.y)},
-                     lightened(bar.fill.from, 0.4))
-            ->setAnchor(1, 0);
     }
     all->yScale = 0;
     all->to({.time = 500ms, .yScale = 1});
@@ -58,8 +54,9 @@ void addDivisions(const Kit& kit, Group& chart, const Box& plot,
                                              static_cast<double>(labels.size());
         if (division < labels.size())
             chart.addRect({plot.centre().x, y}, {plot.width, 1}, white.withAlpha(0.5));
-        kit.addLabel(chart, {plot.x - 15 + gap / 2, y}, labels[division - 1], labelSize, white,
-                     {.width = labelWidth, .align = Align::Right});
+        // Its box, 20 high, hangs from the line.
+        kit.addLabel(chart, {plot.x - 15 + gap / 2, y + labelHeight / 2}, labels[division - 1],
+                     labelSize, white, {.width = labelWidth, .align = Align::Right});
     }
 }
 
@@ -85,7 +82,6 @@ Handle<Group> plotBars(const Kit& kit, Group& parent, const BarChartOptions& opt
     const Vec2 size = options.size - Vec2{2 * options.margin, 2 * options.margin};
     const Box plot{plotShift - size.x / 2, -size.y / 2, size.x, size.y};
     const auto chart = parent.addGroup(options.centre);
-    chart->addRect(plot.centre(), size, Paint::gradient(Colour::grey(0.18), Colour::grey(0.11)));
     if (slots > 0)
         addBars(*chart, plot, bars, plot.width / static_cast<double>(slots), options.gap);
     addDivisions(kit, *chart, plot, labels, options.gap);

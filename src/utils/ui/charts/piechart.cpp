@@ -12,7 +12,10 @@ namespace {
 constexpr double degreesPerCorner = 2;
 constexpr double textSize = 14;
 constexpr double textGap = 5;
-constexpr Colour outlineColour = Colour::grey(0.13);
+constexpr Colour outlineColour = Colour::grey(0.25);
+constexpr double separatorWidth = 3;
+/// Beyond the texts, for the pill behind a label on the left.
+constexpr double pillRoom = 15;
 
 void addSector(Group& chart, const Slice& slice, double radius, Colour colour) {
     const double span = slice.angleEnd - slice.angleStart;
@@ -31,23 +34,25 @@ void addPie(const Kit& kit, Group& chart, std::span<const Slice> slices, double 
         for (const Slice& slice : slices)
             addSector(chart, slice, radius, slice.colour);
         for (const Slice& slice : slices) {
-            const auto separator = kit.getImage(chart, "pieslice", {}, Vec2{2, radius});
+            const auto separator =
+                kit.getImage(chart, "pieslice", {}, Vec2{separatorWidth, radius});
             separator->anchorY = 1;
             separator->rotation = slice.angleStart;
-            separator->fill = outlineColour;
+            separator->fill = _uiColour3;
         }
     }
-    chart.addCircle({}, radius, Paint::gradient(white.withAlpha(0.03), black.withAlpha(0.15)))
-        ->setStroke(2, outlineColour);
-    chart.addCircle({}, radius / 2, Colour::grey(0, 0))->setStroke(2, outlineColour);
+    // Over the slices, so that the inner ring shows.
+    for (const double ring : {radius, radius / 2})
+        chart.addCircle({}, ring, Colour::grey(0, 0))->setStroke(2, outlineColour);
 }
 
 /// A label left of the pie stands on a dark pill that ends at its leader line.
 void addPill(Group& label, double right, double lineHeight) {
     const Box texts = label.bounds();
-    const double left = texts.x - textGap;
-    const auto pill = label.addRect({(left + right) / 2, texts.centre().y},
-                                    {right - left, texts.height + 2}, _uiColour3, lineHeight / 2);
+    // The texts end `textGap` short of the leader line.
+    const double width = right - textGap - texts.x + pillRoom;
+    const auto pill = label.addRect({right - width / 2, texts.centre().y},
+                                    {width, texts.height + 2}, _uiColour3, lineHeight / 2);
     pill->toBack();
 }
 
@@ -59,8 +64,8 @@ bool standsAlone(const LabelAnchor& anchor, std::span<const LabelAnchor> all) {
     });
 }
 
-/// The name and its percentage, out to `reach`. A long name that `mayStack` gets the line to
-/// itself.
+/// The name and its percentage on one line, out to `reach`. Beside a pie in a narrow room a long
+/// name would shrink out of reading, so one that `mayStack` puts its percentage on a second line.
 void addLabel(const Kit& kit, Group& chart, const Slice& slice, const LabelAnchor& anchor,
               double reach, bool mayStack) {
     const double outwards = anchor.isOnRight ? 1 : -1;
