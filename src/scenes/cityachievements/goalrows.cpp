@@ -92,7 +92,7 @@ void addStars(const ui::Kit& kit, Group& row, Vec2 centre, int lit) {
         const auto image =
             kit.getImage(*arc, "blackstar", star.offset, Vec2{120, 120} * star.scale);
         image->rotation = star.rotation;
-        image->fill = number++ <= lit ? Paint::gradient(_uiColour6, goldColour) : Colour::grey(0.3);
+        image->fill = number++ <= lit ? _uiColour6 : Colour::grey(0.3);
     }
 }
 
@@ -155,7 +155,6 @@ void showRequiredBuildings(CityContext& game, Group& screen, Group& row, double 
                    .alpha = 1,
                    .easing = easing::outBack});
     }
-    line->setScale(std::min((width - 2 * textX) / x, 1.0));
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ CityInfo::CityInfo(CityContext& game) : Overlay(game, "cityinfo"), context(game)
            [this](Group& page) { loadVisitors(page, Likes); });
     addTab(kit.translate("RATINGS"), kit.translate("city rating"),
            [this](Group& page) { loadRatings(page); });
-    // The games are asked for at once, and their page is filled whenever they come.
+    // The games are asked for at once, at every level, and their page is filled whenever they
+    // come. Below level 10 there is no page for them.
     const bool hasGames = game.gameStats.level >= moreGamesLevel;
     if (hasGames)
         pages.push_back(
@@ -44,8 +45,8 @@ CityInfo::CityInfo(CityContext& game) : Overlay(game, "cityinfo"), context(game)
         pages.resize(1);
     const std::size_t tabCount = pages.size();
     tabs = frame->addTabs({.tabs = std::move(pages), .tabWidth = tabWidth});
-    if (hasGames && tabCount > 1)
-        loadGames(tabs->page(tabCount - 1));
+    if (tabCount > 1)
+        loadGames(hasGames ? &tabs->page(tabCount - 1) : nullptr);
 }
 
 void CityInfo::loadVisitors(Group& page, DataServer::Visitors kind) {
@@ -92,15 +93,12 @@ void CityInfo::loadRatings(Group& page) {
     game.dataServer.getRatings(game.gameStats.deviceID, scope.guard(show));
 }
 
-void CityInfo::loadGames(Group& page) {
-    addLoadingNote(context, page, body);
+/// The strip stays empty until they come, and when none do.
+void CityInfo::loadGames(Group* page) {
     game.dataServer.getGames(
-        scope.guard([this, &page](const std::optional<std::vector<GameRow>>& games) {
-            page.clear();
-            if (games && !games->empty())
-                drawGamesPage(context, page, body, *games);
-            else
-                addNothingFoundNote(context, page, body);
+        scope.guard([this, page](const std::optional<std::vector<GameRow>>& games) {
+            if (page && games)
+                drawGamesPage(context, *page, body, *games);
         }));
 }
 

@@ -19,7 +19,7 @@ private:
     // Each asks the server and fills its page with the answer.
     void loadVisitors(Group& page, DataServer::Visitors kind);
     void loadRatings(Group& page);
-    void loadGames(Group& page);
+    void loadGames(Group* page);
 
     CityContext& context;
     Box body;

@@ -2,7 +2,6 @@
 
 #include "city/model/city.h"
 #include "city/view/cityview.h"
-#include "city/view/opensea.h"
 #include "core/gamestats.h"
 #include "platform/display/display.h"
 #include "platform/display/emitter.h"
@@ -13,28 +12,32 @@
 #include "utils/ui/panels.h"
 #include "utils/ui/table.h"
 
+#include <utility>
+
 namespace varnholt {
 
 namespace {
 
 constexpr Vec2 mapSize{_maxTilesX * _tileW, _maxTilesY* _tileH};
+constexpr Colour backdrop = Colour::grey(0.2);
 
 }  // namespace
 
 CitySnapshot::CitySnapshot(CityContext& game)
-    : Overlay(game, "citymap"), game(game), screen(kit.screen()), zoom(screen._w / mapSize.x) {
+    : Overlay(game, "citymap"), game(game), screen(kit.screen()), zoom(screen._w / mapSize.x),
+      ownBackground(std::exchange(game.display.background, backdrop)) {
     game.cityView.fullRender(scope.guard([this] { show(); }));
 }
 
 void CitySnapshot::onExit() {
     game.cityView.layers.masterDisplayGroup->alpha = 1;
+    game.display.background = ownBackground;
 }
 
 void CitySnapshot::show() {
     const auto page = view->addGroup();
-    // The sea, not a grey: the map's own sea ends short of the screen's corners, which grey would
-    // show as a cut.
-    ui::createScreenLock(*page, 1)->fill = deepWater;
+    // Beyond the map's diamond it is grey.
+    ui::createScreenLock(*page, 1)->fill = backdrop;
     addPicture(*page);
     addFires(*page);
     controls = page->addGroup();
@@ -58,7 +61,7 @@ void CitySnapshot::addPicture(Group& parent) {
     const double pixelsPerUnit = zoom * game.display.viewport().scale();
     const double finer = area.width * pixelsPerUnit <= 2048 ? 2 : 1;
     const auto picture =
-        parent.addImage(game.display.capture(world, area, pixelsPerUnit * finer, deepWater),
+        parent.addImage(game.display.capture(world, area, pixelsPerUnit * finer, backdrop),
                         screen.centre(), Vec2{screen._w, screen._h});
 
     picture->onTouch([this](const TouchEvent& event) {

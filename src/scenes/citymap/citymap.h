@@ -24,6 +24,8 @@ private:
     const Screen screen;
     /// At which the map is as wide as the screen.
     const double zoom;
+    /// The display's, which it gets back at the end.
+    const Colour ownBackground;
     Handle<Group> controls;
 };
 

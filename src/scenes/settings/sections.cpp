@@ -186,7 +186,7 @@ void addLanguageSection(SettingsList& list, const std::function<void(const char*
         if (code == list.game.language.getLanguage()) {
             section->addRect(centre, {74, 56}, _uiColour1.withAlpha(0.3), 6)
                 ->setStroke(3, _uiColour2);
-            kit.addLabel(*section, {list.columnX(1), -50}, languageNames[i], 19, _uiColour6,
+            kit.addLabel(*section, {list.columnX(1), -50}, languageNames[i], 19, _uiColour5,
                          {.width = 200, .align = Align::Left});
         }
         const auto flag = kit.getImage(*section, std::string("flag_") + code, centre);

@@ -20,7 +20,6 @@ constexpr Vec2 pictureAt{56, 0};
 constexpr double pictureRoom = 88;
 constexpr Vec2 buttonSize{150, 42};
 constexpr std::size_t longestHeader = 200;
-constexpr std::size_t longestText = 4000;
 
 /// A keyword that this build does not know gets the placeholder, which shows nothing.
 std::string_view linkIcon(const std::string& imageurl) {
@@ -33,6 +32,21 @@ std::string_view linkIcon(const std::string& imageurl) {
         if (imageurl.find(keyword) != std::string::npos)
             return icon;
     return AssetsManager::placeholder;
+}
+
+constexpr double headerHeight = 32;
+constexpr double textSize = 16;
+
+/// Where the header and the text stand across a card this wide.
+struct TextSpan {
+    double left;
+    double right;
+};
+
+TextSpan textSpanOf(Reward reward, bool isLink, double width) {
+    const bool hasReward = reward != Reward::None;
+    return {margin + (hasReward || isLink ? pictureRoom : 0),
+            width - margin - (hasReward ? buttonSize.x + margin : 0)};
 }
 
 }  // namespace
@@ -53,26 +67,33 @@ NotificationCard::NotificationCard(Display& display, CityContext& game,
     panel->setStroke(1, _uiColour4);
 
     const Reward reward = getReward(row, game.gameStats);
-    const bool hasReward = reward != Reward::None;
     const bool isLink = !row.imageurl.empty();
-    addTexts(margin + (hasReward || isLink ? pictureRoom : 0),
-             size.x - margin - (hasReward ? buttonSize.x + margin : 0));
-    if (hasReward)
+    const TextSpan span = textSpanOf(reward, isLink, size.x);
+    addTexts(span.left, span.right);
+    if (reward != Reward::None)
         addReward(reward);
     else if (isLink)
         addLink();
 }
 
-/// The panel grows to hold them: a long text, or one in a wide script, would overflow the height
-/// that is set for the row.
+double NotificationCard::heightFor(CityContext& game, Group& scratch, const NotificationRow& row,
+                                   double width) {
+    const TextSpan span = textSpanOf(getReward(row, game.gameStats), !row.imageurl.empty(), width);
+    const auto text = game.kit.addText(scratch, {}, utf8::left(row.text, longestText), textSize,
+                                       _uiColour1, {.width = span.right - span.left});
+    const double height = headerHeight + text->height + 2 * margin;
+    text->remove();
+    return height;
+}
+
+/// The panel grows to hold them, for a card that is not as high as `heightFor` says.
 void NotificationCard::addTexts(double left, double right) {
-    constexpr double headerHeight = 32;
     const ui::Kit& kit = game.kit;
     ui::TextOptions box{
         .width = right - left, .align = Align::Left, .anchor = ui::VerticalAnchor::Top};
     texts = addGroup({left, 0});
-    const auto text = kit.addText(*texts, {0, headerHeight}, utf8::left(row.text, longestText), 16,
-                                  _uiColour1, box);
+    const auto text = kit.addText(*texts, {0, headerHeight}, utf8::left(row.text, longestText),
+                                  textSize, _uiColour1, box);
     box.maxHeight = headerHeight;
     kit.addLabel(*texts, {}, utf8::left(row.header, longestHeader), 20, _uiColour2, box);
 

@@ -22,9 +22,16 @@ public:
         Action follow;
     };
 
+    /// Beyond this many characters a text is cut.
+    static constexpr std::size_t longestText = 4000;
+
     /// `size` is the row's width and its least height.
     NotificationCard(Display& display, CityContext& game, NotificationRow row, Vec2 size,
                      Actions actions);
+
+    /// What a card as wide as `width` needs for the row's texts, as it would show it now.
+    static double heightFor(CityContext& game, Group& scratch, const NotificationRow& row,
+                            double width);
 
     double height() const { return panel->height; }
 

@@ -4,11 +4,12 @@
 #include "core/record/idlist.h"
 #include "core/record/recordstore.h"
 #include "core/server/dataserver.h"
-#include "platform/display/scrollview.h"
 #include "platform/services/services.h"
+#include "platform/services/utf8.h"
 #include "scenes/citycontext.h"
 #include "scenes/systemnotifications/notificationcard.h"
 #include "utils/ui/overlayframe.h"
+#include "utils/ui/rowlist.h"
 #include "utils/ui/support.h"
 
 #include <algorithm>
@@ -18,18 +19,18 @@ namespace varnholt {
 namespace {
 
 constexpr double gap = 10;
-/// Each row is laid out at once, to learn its height.
-constexpr std::size_t mostRows = 100;
 constexpr double helpRowHeight = 130;
 constexpr double leastRowHeight = 140;
+/// Rows are measured this many a frame, so that a long list does not hold the screen up.
+constexpr std::size_t rowsPerFrame = 10;
 
 /// A row is as high as its text would be, set a little larger across most of the list.
 double rowHeightOf(const ui::Kit& kit, Group& scratch, const std::string& text) {
     constexpr double measuredSize = 17;
     constexpr double measuredWidth = 750;
     constexpr double padding = 50;
-    const auto measured =
-        kit.addText(scratch, {}, text, measuredSize, _uiColour1, {.width = measuredWidth});
+    const auto measured = kit.addText(scratch, {}, utf8::left(text, NotificationCard::longestText),
+                                      measuredSize, _uiColour1, {.width = measuredWidth});
     const double height = measured->height;
     measured->remove();
     return std::max(height + padding, leastRowHeight);
@@ -44,16 +45,22 @@ SystemNotifications::SystemNotifications(CityContext& game)
                                             .onClose = [this] { close(); },
                                             .isFolder = false});
     const Box body = frame->body();
-    list = view->add<ScrollView>(ScrollOptions{
-        .frame = {body.x + gap, body.y + gap, body.width - 2 * gap, body.height - 2 * gap},
-        .bounces = false});
+    list =
+        view->add<ui::RowList>(ScrollOptions{.frame = {body.x + gap, body.y + gap,
+                                                       body.width - 2 * gap, body.height - 2 * gap},
+                                             .bounces = false},
+                               leastRowHeight);
+    scratch = view->addGroup();
+    scratch->isVisible = false;
     // clang-format off
-    addRow({.header = kit.translate("need help?"),
-            .text = kit.translate(
-                "If you need help with your game then please tap here to contact our support team."),
-            .imageurl = "help"},
-           helpRowHeight);
+    rows.push_back({.header = kit.translate("need help?"),
+                    .text = kit.translate(
+                        "If you need help with your game then please tap here to contact our support team."),
+                    .imageurl = "help"});
     // clang-format on
+    heights.push_back(helpRowHeight);
+    list->setRows(std::vector{helpRowHeight + gap},
+                  [this](Group& slot, std::size_t index) { drawRow(slot, index); });
 
     // What arrives after the screen has closed still counts as seen.
     const auto show = scope.guard([this](const Rows& rows) { showAnswer(rows); });
@@ -67,24 +74,41 @@ SystemNotifications::SystemNotifications(CityContext& game)
 
 /// Without an answer the help row stands alone: a note that nothing was found would read as if it
 /// were about the help row.
-void SystemNotifications::showAnswer(const Rows& rows) {
-    if (rows)
-        for (std::size_t index = 0; index < std::min(rows->size(), mostRows); ++index)
-            addRow((*rows)[index], rowHeightOf(kit, *list->content(), (*rows)[index].text));
+void SystemNotifications::showAnswer(const Rows& answer) {
+    if (answer) {
+        const std::size_t first = rows.size();
+        rows.insert(rows.end(), answer->begin(), answer->end());
+        measureRows(first);
+    }
     // Already at the top, a scroll would only hold up the player's next tap.
     if (list->offset() != Vec2{})
         list->scrollTo({}, 600ms);
 }
 
-void SystemNotifications::addRow(const NotificationRow& row, double leastHeight) {
+/// Each row is as high as the larger of what its text is given and what its card needs.
+void SystemNotifications::measureRows(std::size_t first) {
     const double width = list->viewSize().x;
-    const auto card = list->content()->add<NotificationCard>(
-        context, row, Vec2{width, leastHeight},
+    const std::size_t end = std::min(first + rowsPerFrame, rows.size());
+    std::vector<double> slots;
+    for (std::size_t index = first; index < end; ++index) {
+        const NotificationRow& row = rows[index];
+        heights.push_back(std::max(rowHeightOf(kit, *scratch, row.text),
+                                   NotificationCard::heightFor(context, *scratch, row, width)));
+        slots.push_back(heights.back() + gap);
+    }
+    list->addRows(slots);
+    if (end < rows.size())
+        scope.after(0ms, [this, end] { measureRows(end); });
+}
+
+void SystemNotifications::drawRow(Group& slot, std::size_t index) {
+    const NotificationRow& row = rows.at(index);
+    const auto card = slot.add<NotificationCard>(
+        context, row, Vec2{list->viewSize().x, heights.at(index)},
         NotificationCard::Actions{.collect = [this, row] { return collect(row); },
                                   .follow = [this, url = row.url] { follow(url); }});
-    card->y = listHeight + card->height() / 2;
-    listHeight += card->height() + gap;
-    list->setContentSize({width, listHeight - gap});
+    // The slot holds the card and the gap below it.
+    card->y = -gap / 2;
 }
 
 bool SystemNotifications::collect(const NotificationRow& row) {

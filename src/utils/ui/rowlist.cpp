@@ -2,8 +2,21 @@
 
 namespace varnholt::ui {
 
+namespace {
+
+ScrollOptions verticalOnly(ScrollOptions options) {
+    options.scrollsX = false;
+    options.scrollsY = true;
+    return options;
+}
+
+}  // namespace
+
 RowList::RowList(Display& display, Box frame, double rowHeight, bool showsBar)
-    : ScrollView(display, {.frame = frame, .showsBar = showsBar}), rowHeight(rowHeight) {
+    : RowList(display, {.frame = frame, .showsBar = showsBar}, rowHeight) {}
+
+RowList::RowList(Display& display, ScrollOptions options, double rowHeight)
+    : ScrollView(display, verticalOnly(options)), rowHeight(rowHeight) {
     scope().listen(scrolled, [this] { showRowsInView(); });
 }
 
@@ -20,6 +33,15 @@ void RowList::setRows(const std::vector<double>& heights, DrawRow draw) {
     drawRow = std::move(draw);
     setContentSize({viewSize().x, edges.back()});
     scrollTo({});
+    showRowsInView();
+}
+
+void RowList::addRows(const std::vector<double>& heights) {
+    for (const double height : heights) {
+        edges.push_back(edges.back() + height);
+        rows.emplace_back();
+    }
+    setContentSize({viewSize().x, edges.back()});
     showRowsInView();
 }
 
