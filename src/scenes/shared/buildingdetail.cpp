@@ -16,8 +16,9 @@ namespace varnholt {
 namespace {
 
 constexpr Vec2 cardSize{680, 340};
-constexpr Box pictureWell{-325, -120, 290, 255};
-constexpr Box factsBox{-20, -120, 345, 255};
+// High enough for a picture of 280, squashed as on the map, above its margin.
+constexpr Box pictureWell{-325, -128, 290, 263};
+constexpr Box factsBox{-20, -128, 345, 263};
 constexpr ThumbnailFit pictureFit{.width = 260, .height = 280, .oneTile = 1.5, .twoTiles = 1.25};
 
 Facts describeKind(const CityContext& game, const BuildingSpec& spec) {
