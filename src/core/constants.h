@@ -48,6 +48,8 @@ inline constexpr PerResource<double> _sellPrice{3, 3, 3, 3};
 inline constexpr double moneyPerGold = 100'000;
 inline constexpr int secondsPerDay = 86'400;
 inline constexpr int maxLevel = 1000;
+/// The highest upgrade of a building, on the map or in the warehouse.
+inline constexpr int maxUpgrade = 10;
 
 /// `xp_Levels[n]` is the experience at which level n is left. Entry 0 is 0, and nobody reaches the
 /// last one.

@@ -7,7 +7,6 @@
 
 namespace varnholt {
 
-inline constexpr int maxUpgrade = 10;
 inline constexpr int maxRoadLevel = 20;
 /// The `noise` of the water around the map.
 inline constexpr double ringHeight = 0.25;

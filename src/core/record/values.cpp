@@ -1,5 +1,6 @@
 #include "core/record/values.h"
 
+#include "core/constants.h"
 #include "core/numbers.h"
 #include "core/text.h"
 #include "platform/services/utf8.h"
@@ -191,14 +192,17 @@ void read(const Json& value, std::vector<WarehouseItem>& items) {
             auto kind = std::ranges::find(items, item.building, &WarehouseItem::building);
             if (kind == items.end())
                 kind = items.insert(kind, item);
-            kind->values.push_back(readMember<int>(entry, "upgrade"));
+            kind->values.push_back(std::clamp(readMember<int>(entry, "upgrade"), 0, maxUpgrade));
             ++kind->count;
             continue;
         }
 
         if (const Json& levels = member(entry, "values"); isNumberList(levels))
-            for (const Json& level : levels)
+            for (const Json& level : levels) {
+                // Placing a copy takes the nearest level, and so the store shows and counts it.
                 read(level, item.values.emplace_back());
+                item.values.back() = std::clamp(item.values.back(), 0, maxUpgrade);
+            }
         item.count = readMember(entry, "count", static_cast<int>(item.values.size()));
         if (item.count > 0)
             items.push_back(std::move(item));
