@@ -72,6 +72,40 @@ TEST_F(SavedFilesTest, AFileThatCannotBeReadStaysUntilItsPlaceIsNeeded) {
     EXPECT_THAT(documents(), UnorderedElementsAre("data", "data.unreadable"));
 }
 
+TEST_F(SavedFilesTest, AStartPutsInPlaceOnlyTheWholeDraftsThatAJournalNames) {
+    const SavedFile first[] = {{"data", "[1]"}, {"config", "[1]"}};
+    const SavedFile second[] = {{"data", "[2]"}, {"config", "[2]"}};
+    const auto reopened = [this] {
+        SavedFiles files(services.files, gameStats, console);
+        EXPECT_THAT(documents(), UnorderedElementsAre("data", "config"));
+        return std::pair(files.load("data"), files.load("config"));
+    };
+    const auto stopAt = [this](SaveStep stop, std::string_view file) {
+        savedFiles.onStep = [=](SaveStep step, std::string_view name) {
+            if (step == stop && name == file)
+                throw std::runtime_error("killed");
+        };
+    };
+    ASSERT_TRUE(savedFiles.save(first));
+
+    stopAt(SaveStep::Replaced, "journal");
+    EXPECT_THROW(savedFiles.save(second), std::runtime_error);
+    EXPECT_EQ(reopened(), std::pair(Json::array({2}), Json::array({2})));
+
+    // A save of the record alone leaves no journal: a draft that it did not put in place goes.
+    savedFiles.onStep = nullptr;
+    ASSERT_TRUE(savedFiles.save(first));
+    const std::string key = md5Hex(settings::savePassPhrase);
+    ASSERT_TRUE(services.files.writeDraft("config", base64Encode(aesEncrypt("[3]", key))));
+    EXPECT_EQ(reopened(), std::pair(Json::array({1}), Json::array({1})));
+
+    // A journal that was left behind names no draft of a later save.
+    stopAt(SaveStep::Replaced, "config");
+    EXPECT_THROW(savedFiles.save(second), std::runtime_error);
+    ASSERT_TRUE(services.files.writeDraft("data", "cut sh"));
+    EXPECT_EQ(reopened(), std::pair(Json::array({2}), Json::array({2})));
+}
+
 TEST(Json, EndlessNestingIsRefusedButBracketsInTextsAreNot) {
     const std::string open(100'000, '[');
     EXPECT_TRUE(parseJson(open + std::string(open.size(), ']')).is_null());

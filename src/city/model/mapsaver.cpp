@@ -13,6 +13,8 @@ namespace varnholt {
 namespace {
 
 constexpr int columnsPerFrame = 5;
+/// How soon a save that the disk refused is tried again, as when it was full and has room again.
+constexpr Millis retryInterval = 3s;
 
 }  // namespace
 
@@ -20,6 +22,7 @@ MapSaver::MapSaver(City& city, SavedFiles& files, RecordStore& records, DataServ
                    Scheduler& scheduler)
     : city(city), files(files), records(records), server(server), scope(scheduler) {
     scope.onFrame([this] { advance(); });
+    scope.every(retryInterval, [this] { retryWaitingSave(); });
 }
 
 void MapSaver::saveMap(bool upload) {
@@ -44,6 +47,19 @@ void MapSaver::saveMapNow(bool upload, Action onDone) {
     while (encodeWindow(save)) {
     }
     finish(save, std::move(onDone));
+}
+
+void MapSaver::retryWaitingSave() {
+    // A new save writes the city as it is now, with all that changed while it waited.
+    const GameStats& gameStats = city.gameStats;
+    if (!gameStats.myMap || gameStats.firstLoad || !city.holdsOwnMap())
+        return;
+    if (files.isBehind(mapFile)) {
+        if (running.empty())
+            saveMap();
+    } else if (files.isBehind(recordFile)) {
+        records.saveData();
+    }
 }
 
 bool MapSaver::isRefused() const {
@@ -108,8 +124,10 @@ void MapSaver::finish(const Save& save, Action onDone) {
         return end();
 
     const std::string json = "[" + join(save.columns, ",") + "]";
-    const bool isMapWritten = files.save(mapFile, json);
-    if (records.saveData() && isMapWritten)
+    // Both or neither, lest a start pair this map with another save's record.
+    if (records.makeSavedRecord() &&
+        files.save(std::array{SavedFile{mapFile, json},
+                              SavedFile{recordFile, city.gameStats.savedRecord}}))
         city.console.print("saved");
     if (!save.upload || !server.canUpload())
         return end();

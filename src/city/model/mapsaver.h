@@ -11,8 +11,9 @@ class DataServer;
 class RecordStore;
 class SavedFiles;
 
-/// Saves the own map and then the record, and uploads both when asked. There is one for the whole
-/// run. Nothing is saved during a visit or the first-load tutorial, or while no whole map stands.
+/// Saves the own map and the record together, and uploads both when asked. There is one for the
+/// whole run. Nothing is saved during a visit or the first-load tutorial, or while no whole map
+/// stands. A save that the disk refused is made again a few seconds later.
 class MapSaver {
 public:
     MapSaver(City& city, SavedFiles& files, RecordStore& records, DataServer& server,
@@ -42,6 +43,8 @@ private:
         std::vector<std::string> columns;  ///< Each as JSON text.
     };
 
+    /// Saves again what the disk refused last time, as when it was full.
+    void retryWaitingSave();
     /// During a visit or the first-load tutorial, and says so.
     bool isRefused() const;
     Save begin(bool upload);

@@ -98,6 +98,16 @@ void RecordStore::getData() {
 }
 
 bool RecordStore::saveData() {
+    if (!makeSavedRecord())
+        return false;
+    // Ahead of the map on the disk, as when that no longer fits, the record would come back with
+    // the money and experience of buildings that the map does not have. The upload still takes it.
+    if (savedFiles.isBehind(mapFile))
+        return false;
+    return savedFiles.save(recordFile, gameStats.savedRecord);
+}
+
+bool RecordStore::makeSavedRecord() {
     if (!gameStats.myMap || gameStats.firstLoad)
         return false;
     for (double* figure : {&gameStats.score, &gameStats.residential, &gameStats.commercial,
@@ -109,11 +119,7 @@ bool RecordStore::saveData() {
     saved["lastDailyBonus"] = dateText(gameStats.timeLastDailyBonus);
     saved["currentGameTime"] = dateText(gameStats.gameTime);
     gameStats.savedRecord = jsonText(saved);
-    // Ahead of the map on the disk, as when that no longer fits, the record would come back with
-    // the money and experience of buildings that the map does not have. The upload still takes it.
-    if (savedFiles.isBehind(mapFile))
-        return false;
-    return savedFiles.save(recordFile, gameStats.savedRecord);
+    return true;
 }
 
 void RecordStore::takeOver(const std::string& gameId, std::string_view recordJson) {

@@ -33,6 +33,9 @@ public:
     /// first-load tutorial. The file is left as it is while the last save of the map failed. True
     /// when the record is on the disk.
     bool saveData();
+    /// What `saveData` keeps in `savedRecord`, without writing it: for a save of the map, which
+    /// writes both files together. False where `saveData` would do nothing.
+    bool makeSavedRecord();
 
     /// Makes the linked city `gameId` the own one and drops the saved files of the one before.
     /// Build the map and save right after it.

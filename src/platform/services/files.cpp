@@ -43,6 +43,10 @@ bool writeAll(int descriptor, std::string_view content) {
     return true;
 }
 
+std::string draftOf(const fs::path& path) {
+    return path.string() + "tmp";
+}
+
 /// A rename is only safe from a power cut once its folder is on the disk too.
 void syncFolder(const fs::path& folder) {
     const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -97,14 +101,24 @@ std::optional<std::string> readFile(const fs::path& path) {
     return content;
 }
 
-bool replaceFile(const fs::path& path, std::string_view content) {
-    const std::string draft = path.string() + "tmp";
+bool writeDraft(const fs::path& path, std::string_view content) {
+    const std::string draft = draftOf(path);
     const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (descriptor < 0)
         return false;
     const bool isWritten = writeAll(descriptor, content) && fsync(descriptor) == 0;
-    const bool isClosed = close(descriptor) == 0;
-    if (!isWritten || !isClosed || std::rename(draft.c_str(), path.c_str()) != 0) {
+    if (!(close(descriptor) == 0 && isWritten)) {
+        unlink(draft.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool replaceFile(const fs::path& path, std::string_view content) {
+    if (!writeDraft(path, content))
+        return false;
+    const std::string draft = draftOf(path);
+    if (std::rename(draft.c_str(), path.c_str()) != 0) {
         unlink(draft.c_str());
         return false;
     }
@@ -199,6 +213,21 @@ std::optional<std::string> Files::readDocument(std::string_view name) const {
 
 bool Files::writeDocument(std::string_view name, std::string_view content) {
     return isSafeName(name) && replaceFile(documents / name, content);
+}
+
+bool Files::writeDraft(std::string_view name, std::string_view content) {
+    return isSafeName(name) && varnholt::writeDraft(documents / name, content);
+}
+
+bool Files::replaceWithDraft(std::string_view name) {
+    if (!isSafeName(name))
+        return false;
+    const fs::path path = documents / name;
+    return std::rename(draftOf(path).c_str(), path.c_str()) == 0;
+}
+
+void Files::syncDocuments() const {
+    syncFolder(documents);
 }
 
 bool Files::renameDocument(std::string_view from, std::string_view to) {

@@ -13,6 +13,9 @@ std::optional<std::string> readFile(const std::filesystem::path& path);
 /// Replaces the file at `path` in one step, through a file with "tmp" appended to its name. True
 /// means that the new content is on the disk; on false the old file is as it was.
 [[nodiscard]] bool replaceFile(const std::filesystem::path& path, std::string_view content);
+/// The first half of `replaceFile`: the content is on the disk in the draft, and the file is as it
+/// was. On false there is no draft.
+[[nodiscard]] bool writeDraft(const std::filesystem::path& path, std::string_view content);
 
 /// The game's read-only resources and the player's home folder. A name that is empty, starts with
 /// "/" or holds ".." or a NUL is refused everywhere, as if no such file could exist.
@@ -48,6 +51,12 @@ public:
     std::optional<std::string> readDocument(std::string_view name) const;
     /// See `replaceFile`.
     [[nodiscard]] bool writeDocument(std::string_view name, std::string_view content);
+    /// For a document that must change together with others: write each draft, then replace each
+    /// document with its draft, then sync the folder. The draft of "NAME" is "NAMEtmp".
+    [[nodiscard]] bool writeDraft(std::string_view name, std::string_view content);
+    [[nodiscard]] bool replaceWithDraft(std::string_view name);
+    /// Puts the last renames and new drafts of the documents folder on the disk.
+    void syncDocuments() const;
     /// Fails rather than replace a document called `to`.
     [[nodiscard]] bool renameDocument(std::string_view from, std::string_view to);
     void removeDocument(std::string_view name);

@@ -1,6 +1,7 @@
 #include "city/model/editing.h"
 #include "city/model/goals.h"
 #include "city/model/savedmap.h"
+#include "core/savedfiles.h"
 #include "support/densecity.h"
 #include "support/loopbackserver.h"
 #include "support/storedcity.h"
@@ -15,6 +16,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::UnorderedElementsAre;
 
 struct Saving : testing::Test {
     Saving() {
@@ -148,33 +150,120 @@ TEST_F(Saving, AFileThatHoldsNoMapIsSetAsideAndChangesNothing) {
     EXPECT_TRUE(game->services.files.hasDocument("data.unreadable"));
 }
 
-TEST_F(Saving, TheRecordWaitsForAMapThatDoesNotFitOnTheDisk) {
-    put(1, 1, "r1");
-    game->stats.setMoney(1000);
-    game->saver.saveMapNow();
-    // The map's draft cannot be written, as on a full disk, while the record's small one could.
-    const auto draft = game->services.files.documentsFolder() / "datatmp";
-    std::filesystem::create_directories(draft / "in the way");
+/// Two saves of a city: in the first a house stands at 1, 1 and the purse holds 1,000; in the
+/// second the house is in the warehouse and a shop at 2, 2 has been bought for 400. The first is
+/// on the disk and the second about to be made.
+struct TwoSaves : Saving {
+    TwoSaves() {
+        put(1, 1, "r1");
+        game->stats.setMoney(1000);
+        game->saver.saveMapNow();
+        firstSave = {document(mapFile), document(recordFile)};
+        makeSecondSave();
+    }
 
-    put(2, 2, "r2");
-    game->stats.setMoney(400);
-    game->saver.saveMapNow();
-    game->stats.setMoney(500);
-    EXPECT_FALSE(game->records.saveData());
-    // What an upload sends is the city as it stands.
-    EXPECT_EQ(parseJson(game->stats.savedRecord).value("money", 0), 500);
-    restart();
-    EXPECT_EQ(game->city.buildings(2, 2).building, "");
-    EXPECT_EQ(game->stats.getMoney(), 1000);
+    std::string document(std::string_view name) const {
+        return game->services.files.readDocument(name).value_or("");
+    }
+    std::filesystem::path path(std::string_view name) const {
+        return game->services.files.documentsFolder() / name;
+    }
 
-    // Once the map fits again, both are saved.
-    std::filesystem::remove_all(draft);
-    put(2, 2, "r2");
-    game->stats.setMoney(400);
-    game->saver.saveMapNow();
-    restart();
-    EXPECT_EQ(game->city.buildings(2, 2).building, "r2");
-    EXPECT_EQ(game->stats.getMoney(), 400);
+    void makeSecondSave() {
+        removeBuilding(game->city, 1, 1);
+        game->stats.warehouse.push_back({"r1", {0}, 1});
+        put(2, 2, "r2");
+        game->stats.addMoney(-400);
+    }
+    void backToFirstSave() {
+        ASSERT_TRUE(game->services.files.writeDocument(mapFile, firstSave[0]) &&
+                    game->services.files.writeDocument(recordFile, firstSave[1]));
+        restart();
+        makeSecondSave();
+    }
+
+    /// Which of the two saves the game starts again from. The house must be in the warehouse or
+    /// on its tile, and the shop paid for or not there.
+    int savedOnRestart() {
+        restart();
+        const bool isStored = game->stats.warehouse.size() == 1;
+        const bool isBought = game->city.buildings(2, 2).building == "r2";
+        EXPECT_NE(isStored, game->city.buildings(1, 1).building == "r1") << "the house";
+        EXPECT_EQ(game->stats.getMoney(), isBought ? 600 : 1000) << "the shop";
+        EXPECT_EQ(isStored, isBought) << "the map and the record are of different saves";
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(path("")))
+            if (entry.is_regular_file())
+                names.push_back(entry.path().filename());
+        EXPECT_THAT(names, UnorderedElementsAre(mapFile, recordFile)) << "drafts or a journal";
+        return isBought ? 2 : 1;
+    }
+
+    std::array<std::string, 2> firstSave;
+};
+
+struct Kill {};
+
+TEST_F(TwoSaves, AKillAtAnyStepOfASaveLeavesTheMapAndTheRecordOfOneSave) {
+    struct Row {
+        const char* moment;
+        SaveStep step;
+        std::string_view file;
+        bool isDraftCut;
+        int saved;
+    };
+    const Row rows[] = {
+        {"during the map's draft", SaveStep::Drafted, mapFile, true, 1},
+        {"between the drafts", SaveStep::Drafted, mapFile, false, 1},
+        {"during the record's draft", SaveStep::Drafted, recordFile, true, 1},
+        {"after the drafts", SaveStep::Drafted, recordFile, false, 1},
+        {"during the journal", SaveStep::Drafted, journalFile, true, 1},
+        {"before the replacements", SaveStep::Replaced, journalFile, false, 2},
+        {"between the two replacements", SaveStep::Replaced, mapFile, false, 2},
+        {"after the replacements", SaveStep::Replaced, recordFile, false, 2},
+        {"at the end", SaveStep::Done, "", false, 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.moment);
+        game->files.onStep = [&](SaveStep step, std::string_view file) {
+            if (step != row.step || file != row.file)
+                return;
+            // As a kill in the middle of writing it would leave the draft.
+            if (const auto draft = path(std::string(file) + "tmp"); row.isDraftCut)
+                std::filesystem::resize_file(draft, std::filesystem::file_size(draft) / 2);
+            throw Kill{};
+        };
+        EXPECT_THROW(game->saver.saveMapNow(), Kill);
+        EXPECT_EQ(savedOnRestart(), row.saved);
+        backToFirstSave();
+    }
+}
+
+TEST_F(TwoSaves, ASaveThatCannotWriteOneFileWritesNeitherAndIsMadeOnceItCan) {
+    for (const char* file : {mapFile, recordFile}) {
+        SCOPED_TRACE(file);
+        // As a folder of that name holds the draft's place, so that it cannot be written.
+        const auto draft = path(std::string(file) + "tmp");
+        std::filesystem::create_directories(draft / "in the way");
+        game->saver.saveMapNow();
+        runFrames(200);
+        EXPECT_FALSE(game->records.saveData()) << "the record alone";
+        // What an upload sends is the city as it stands.
+        EXPECT_EQ(parseJson(game->stats.savedRecord).value("money", 0), 600);
+        EXPECT_EQ(savedOnRestart(), 1);
+
+        // A warehouse slot bought while the save waits is saved with it, within seconds.
+        makeSecondSave();
+        game->saver.saveMapNow();
+        game->stats.warehouseCapacity = 2;
+        EXPECT_FALSE(game->records.saveData());
+        std::filesystem::remove_all(draft);
+        runFrames(150);
+        EXPECT_FALSE(game->stats.saving);
+        EXPECT_EQ(savedOnRestart(), 2);
+        EXPECT_EQ(game->stats.warehouseCapacity, 2);
+        backToFirstSave();
+    }
 }
 
 TEST_F(Saving, ARewardThatWasNotPaidIsGrantedAgainAfterARestart) {
