@@ -12,18 +12,19 @@ struct DenseCity : TempFolder, StoredCity {
     DenseCity() : StoredCity(path()) { buildDenseCity(city); }
 };
 
-/// The processor time of every frame of a job. Each frame keeps its best time, because a slow step
-/// is slow in every run, and a busy machine only in some.
+/// The processor time of every frame of a job, and its time on the wall clock, which also counts
+/// the waits for the disk. Each frame keeps its best times, because a slow step is slow in every
+/// run, and a busy machine only in some.
 class FrameTimes {
 public:
     template <class IsRunning>
     void measure(Scheduler& scheduler, IsRunning isRunning) {
         for (std::size_t frame = 0; isRunning(); ++frame) {
             const Millis start = Clock::processorTime();
+            const auto wallStart = std::chrono::steady_clock::now();
             scheduler.advance();
-            const double spent = (Clock::processorTime() - start).count();
-            best.resize(std::max(best.size(), frame + 1), spent);
-            best[frame] = std::min(best[frame], spent);
+            keepBest(best, frame, (Clock::processorTime() - start).count());
+            keepBest(bestWall, frame, Millis(std::chrono::steady_clock::now() - wallStart).count());
         }
     }
 
@@ -31,10 +32,17 @@ public:
         const auto slowest = std::ranges::max_element(best);
         state.counters["slowestFrameMs"] = *slowest;
         state.counters["slowestFrame"] = static_cast<double>(slowest - best.begin() + 1);
+        state.counters["slowestWallMs"] = std::ranges::max(bestWall);
     }
 
 private:
+    static void keepBest(std::vector<double>& times, std::size_t frame, double spent) {
+        times.resize(std::max(times.size(), frame + 1), spent);
+        times[frame] = std::min(times[frame], spent);
+    }
+
     std::vector<double> best;
+    std::vector<double> bestWall;
 };
 
 /// Budget: 25 ms, and no frame above 4 ms.
