@@ -127,6 +127,7 @@ void RecordStore::takeOver(const std::string& gameId, std::string_view recordJso
     if (!gameStats._customerDebug) {
         savedFiles.remove(recordFile);
         savedFiles.remove(mapFile);
+        savedFiles.remove(journalFile);
     }
     gameStats.savedRecord.clear();
     gameStats.deviceID = gameId;
