@@ -19,6 +19,7 @@
 #include "support/storedcity.h"
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <atomic>
@@ -171,6 +172,95 @@ void underAttack(ServerProcess& server, Seconds length) {
                peak.load(), server.residentMegabytes());
 }
 
+/// The server's memory at its peak while `attack` runs, and 2 s after it has ended.
+void printMemory(const ServerProcess& server, const std::string& what,
+                 const std::function<void()>& attack) {
+    std::atomic<double> peak = 0;
+    {
+        const std::jthread sampler([&](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                peak = std::max(peak.load(), server.residentMegabytes());
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
+        attack();
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    fmt::print("  {}: {:.0f} MB at the peak, {:.0f} MB 2 s after\n", what, peak.load(),
+               server.residentMegabytes());
+}
+
+/// Clients that ask for a map of 7.6 MiB and never read it, that upload it from many addresses at
+/// once, and that announce the largest upload and send nothing while a player uploads.
+void memoryAttacks(const ServerProcess& server, Seconds length) {
+    const std::string map =
+        nlohmann::json(400, nlohmann::json(400, "47,1,c107,1,10,1700000000,4,,,15,1700000000,8,1"))
+            .dump();
+    {
+        RawClient client(server.port());
+        client.send(cityUpload("big", map));
+        client.receive(std::chrono::seconds(10));
+    }
+    for (const int addresses : {1, 2})
+        printMemory(server, fmt::format("{} unread answers of the map", 64 * addresses), [&] {
+            std::vector<RawClient> readers;
+            for (int from = 0; from < addresses; ++from)
+                for (int i = 0; i < 64; ++i) {
+                    readers.emplace_back(server.port(),
+                                         fmt::format("127.0.0.{}", 2 + from).c_str());
+                    readers.back().send(protocolRequest("GET", "getmap.php?big1", "big"));
+                }
+            std::this_thread::sleep_for(std::chrono::seconds(2));
+        });
+
+    constexpr int uploadingAddresses = 32;
+    std::atomic<int> stored = 0;
+    std::atomic<int> refused = 0;
+    printMemory(server, fmt::format("{} addresses that upload it", uploadingAddresses), [&] {
+        std::vector<std::jthread> uploaders;
+        const auto end = Clock::now() + length;
+        for (int i = 0; i < uploadingAddresses; ++i)
+            uploaders.emplace_back([&, i] {
+                const std::string request = cityUpload(fmt::format("up{}", i), map);
+                while (Clock::now() < end) {
+                    RawClient client(server.port(), fmt::format("127.0.0.{}", 2 + i).c_str());
+                    client.send(request);
+                    const int status = statusOf(client.receive(std::chrono::seconds(10)));
+                    (status == 200 ? stored : refused) += 1;
+                }
+            });
+    });
+    fmt::print("  of their uploads {} were stored, {} refused or unanswered\n", stored.load(),
+               refused.load());
+
+    std::atomic<bool> isOver = false;
+    std::jthread holder([&] {
+        while (!isOver) {
+            std::vector<RawClient> holding;
+            for (int i = 0; i < 16; ++i) {
+                holding.emplace_back(server.port(), "127.0.0.200");
+                holding.back().send(
+                    "POST /veverirudede2/php/set.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                    "Content-Length: 8388608\r\n\r\n");
+            }
+            while (!isOver && !holding.front().isClosedWithin(std::chrono::milliseconds(100))) {
+            }
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::vector<double> times;
+    int answered = 0;
+    for (int i = 0; i < 10; ++i) {
+        const auto start = Clock::now();
+        answered += exchange(server.port(), cityUpload("player", map)) == 200;
+        times.push_back(Seconds(Clock::now() - start).count() * 1000);
+    }
+    isOver = true;
+    fmt::print("  a player's upload beside 16 connections that announce 8 MiB: {} of 10 stored, "
+               "{:.0f} ms at the median\n",
+               answered, percentile(times, 0.5));
+}
+
 void stopWhileHeld(ServerProcess& server) {
     // Slow clients alone, which hold their connections longest.
     const Attack attack(server.port(), {.slow = slowClients, .dripEvery = dripEvery});
@@ -187,7 +277,7 @@ void stopWhileHeld(ServerProcess& server) {
 int main(int argc, char** argv) {
     using namespace varnholt::test;
     if (argc < 2) {
-        fmt::print(stderr, "usage: {} SERVER-PROGRAM... [--seconds N]\n", argv[0]);
+        fmt::print(stderr, "usage: {} SERVER-PROGRAM... [--seconds N] [--load-only]\n", argv[0]);
         return 2;
     }
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
@@ -199,6 +289,8 @@ int main(int argc, char** argv) {
         length = Seconds(std::clamp(std::atof((found + 1)->c_str()), 1.0, 60.0));
         programs.erase(found, found + 2);
     }
+    // For servers that the attacks would take too far.
+    const bool isLoadOnly = std::erase(programs, "--load-only") > 0;
     // A new player's island, and the largest city that a player is likely to build.
     const std::vector<std::string> islands =
         uploadBodies([](StoredCity& game) { generateIsland(game.city, game.services.files); });
@@ -219,9 +311,10 @@ int main(int argc, char** argv) {
             busyHour(server, mixedCities, busyUploaders, 0, length);
             busyHour(server, mixedCities, 0, busyReaders, length);
         }
-        {
+        if (!isLoadOnly) {
             ServerProcess server(program, folder.path());
             underAttack(server, length);
+            memoryAttacks(server, length);
             stopWhileHeld(server);
         }
         std::fflush(stdout);
