@@ -102,7 +102,7 @@ bool isMarked(const Bitmap& picture, const Box& mark) {
 
 /// In a real window that can show a part of its back buffer, each frame that changes draws into
 /// that buffer and shows only the boxes that changed; the picture that the window shows after many
-/// such frames is the one that the frame drawn whole shows.
+/// such frames, a pan among them, is the one that the frame drawn whole shows.
 TEST(WindowPicture, ShowsOnlyWhatChangedAndEndsAsIfDrawnWhole) {
     const TempFolder home;
     Platform platform({.resources = resourceFolder(),
@@ -130,6 +130,18 @@ TEST(WindowPicture, ShowsOnlyWhatChangedAndEndsAsIfDrawnWhole) {
     const Handle<Image> lamp = stage.addImage(square({0.9, 0.8, 0.3}, 20), {150, 480});
     // Far from all that changes.
     const Box mark{20, 20, 40, 40};
+    // A map that pans by fractions of a pixel, drawn on whole pixels, with a pattern that shows
+    // where it lands.
+    Bitmap pattern(32, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            pattern.at(x, y) =
+                (x / 2 + y) % 3 == 0 ? Pixel{250, 240, 40, 255} : Pixel{30, 90, 160, 255};
+    const Handle<Group> map = stage.addGroup({300.4, 200.6});
+    map->xScale = 0.45;
+    map->yScale = 0.45 * 0.9;
+    map->isOnWholePixels = true;
+    map->addImage(Picture::of(pattern), {}, Vec2{400, 300});
 
     Scope scope(platform.services.scheduler);
     std::deque<std::function<void()>> frames;
@@ -170,6 +182,16 @@ TEST(WindowPicture, ShowsOnlyWhatChangedAndEndsAsIfDrawnWhole) {
                 << "step " << step;
         });
     }
+    for (int step = 1; step <= 12; ++step) {
+        then([&, step] {
+            map->x += 2.35;
+            map->y -= 0.7 * (step % 2);
+        });
+        then([&, step] {
+            EXPECT_EQ(differences(screen.shown(), display.shownPicture(), mark), 0)
+                << "pan " << step;
+        });
+    }
     then([&] {
         EXPECT_TRUE(display.changedBoxes().empty()) << "a still frame";
         beforeTheWhole = screen.shown();
@@ -181,7 +203,7 @@ TEST(WindowPicture, ShowsOnlyWhatChangedAndEndsAsIfDrawnWhole) {
     then([&] {
         const Bitmap whole = screen.shown();
         EXPECT_FALSE(isMarked(whole, mark)) << "an uncovered window is shown whole";
-        EXPECT_EQ(differences(beforeTheWhole, whole, mark), 0) << "drawn whole";
+        EXPECT_EQ(differences(beforeTheWhole, whole, mark), 0) << "drawn whole after a pan";
         SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 800, 450);
     });
     then([] {});
