@@ -27,6 +27,7 @@ RunOptions optionsFor(const std::filesystem::path& home, DenseGame::Where where)
 }  // namespace
 
 DenseGame::DenseGame(Where where) : Driver(optionsFor(path(), where)), where(where) {
+    waitsForDecoding = false;  // as in the game, whose frames are measured
     run("start dense 1000");
     run("look 100 100 0.45");
     wait(3min);  // until every bird and cloud is in the air

@@ -27,6 +27,7 @@ void measureStill(benchmark::State& state, std::string_view start) {
     options.window.width = 960;
     options.window.height = 540;
     Driver game(options);
+    game.waitsForDecoding = false;  // as in the game, whose frames are measured
     try {
         game.run(start);
     } catch (const std::runtime_error& error) {

@@ -16,6 +16,7 @@ namespace {
 void openBuildMenu(benchmark::State& state) {
     const test::TempFolder home;
     test::Driver driver(test::headlessOptions(home.path()));
+    driver.waitsForDecoding = false;  // as in the game, whose frames are measured
     driver.waitUntil([&] { return driver.game().level() && driver.level().gameStats.gotData; },
                      "the record");
     LevelContext& level = driver.level();

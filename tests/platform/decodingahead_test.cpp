@@ -112,6 +112,30 @@ TEST_F(DecodingAhead, APlayingSpriteHasEveryFrameAfterItsFirstDecodedAhead) {
     EXPECT_EQ(here, 2);
 }
 
+TEST_F(DecodingAhead, ARunThatRepeatsWaitsForThePicturesOnTheirWay) {
+    // Else where a picture lands in the atlas, and so a step of a pixel here and there, would
+    // depend on how soon the second thread is done.
+    stage.display.setWaitsForDecoding(true);
+    image->isVisible = false;
+    const auto slow = std::make_shared<Picture>(
+        "slow",
+        [this, game = std::this_thread::get_id()](PixelBox box) {
+            if (std::this_thread::get_id() == game) {
+                ++here;
+            } else {
+                std::this_thread::sleep_for(200ms);
+                ++elsewhere;
+            }
+            return Bitmap(box.width, box.height, Pixel::of({}));
+        },
+        PixelBox{0, 0, 64, 64}, 1);
+    stage.root.addImage(slow, {100, 100});
+    stage.display.expect(*slow, {64, 64});
+    EXPECT_EQ(stage.shot().at(100, 100), Pixel::of({}));
+    EXPECT_EQ(elsewhere, 1);
+    EXPECT_EQ(here, 0);
+}
+
 TEST_F(DecodingAhead, ACaptureLeavesNothingOut) {
     image->setPosition({-100, 100});
     stage.display.render();

@@ -73,6 +73,12 @@ void Display::setWindowKeepsPicture(bool isKept) {
         gl->setWindowKeepsPicture(isKept);
 }
 
+void Display::setWaitsForDecoding(bool isWaited) {
+    waitsForDecoding = isWaited;
+    if (gl)
+        gl->setWaitsForDecoding(isWaited);
+}
+
 void Display::redrawAll() {
     if (gl)
         gl->redrawAll();
@@ -107,6 +113,7 @@ Painter& Display::painter() {
     if (!gl) {
         gl = std::make_unique<Painter>();
         gl->setWindowKeepsPicture(isPictureInWindow);
+        gl->setWaitsForDecoding(waitsForDecoding);
     }
     return *gl;
 }

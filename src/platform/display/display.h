@@ -62,6 +62,10 @@ public:
     /// The picture will soon be shown at this size, in content units: it is decoded ahead, on the
     /// second thread, for one of the next frames.
     void expect(const Picture& picture, Vec2 size);
+    /// Every drawing, in the window or captured, first waits for the pictures that the second
+    /// thread is decoding, so that a run on a fixed clock draws the same pixels each time. The
+    /// game never waits: a frame does not stall for a picture that can come a frame late.
+    void setWaitsForDecoding(bool isWaited);
 
     /// Draws the stage into the window: only what has changed since the last time, where it was
     /// and where it is. Returns whether the window's picture changed, and so must be shown.
@@ -101,6 +105,7 @@ private:
     std::unique_ptr<Fonts> typefaces;
     std::unique_ptr<Painter> gl;
     bool isPictureInWindow = false;
+    bool waitsForDecoding = false;
     Viewport view;
     std::size_t nodes = 0;
     /// Seeds the emitters, so that particles never draw on the game's random numbers.

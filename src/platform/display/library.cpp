@@ -7,8 +7,6 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
-#include <future>
-
 namespace varnholt {
 
 namespace {
@@ -106,12 +104,7 @@ void Library::measureFolderOf(std::string_view resource) {
 }
 
 void Library::finishMeasuring() {
-    std::promise<void> done;
-    measurer->post([&done]() -> Action {
-        done.set_value();
-        return {};
-    });
-    done.get_future().wait();
+    measurer->finish();
 }
 
 PicturePtr Library::open(const std::filesystem::path& file, const std::optional<PixelBox>& whole,

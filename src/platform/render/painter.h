@@ -46,6 +46,7 @@ public:
     /// The window keeps its back buffer and can show a part of it: then that buffer is the kept
     /// picture, drawn into straight, and it is never copied whole.
     void setWindowKeepsPicture(bool isKept);
+    void setWaitsForDecoding(bool isWaited) { textures.setWaitsForDecoding(isWaited); }
     /// Where the last `paintWindow` changed the window's picture: the whole window, or boxes that
     /// do not overlap; none when it changed nothing.
     const std::vector<Box>& changedBoxes() const { return window.changed(); }

@@ -134,7 +134,10 @@ Textures::~Textures() {
 
 void Textures::beginPicture(Millis time) {
     now = time;
-    worker->collect();
+    if (waitsForDecoding)
+        worker->finish();
+    else
+        worker->collect();
     std::erase_if(loners, [this](const std::shared_ptr<Residence>& home) {
         if (isNeeded(home, now - lonerLifetime))
             return false;

@@ -43,6 +43,10 @@ public:
     Textures& operator=(const Textures&) = delete;
 
     void beginPicture(Millis time);
+    /// Each picture first waits for what is being decoded in the background. Where pictures
+    /// arrive in the atlas then depends on the order that they were asked for, not on the speed
+    /// of that thread: a place moves what sampling draws by a step here and there.
+    void setWaitsForDecoding(bool isWaited) { waitsForDecoding = isWaited; }
     /// For drawing at `magnification` screen pixels to one of its own.
     const Residence& fitting(const Picture& picture, double magnification,
                              MakeDo makeDo = MakeDo::Never);
@@ -71,6 +75,7 @@ private:
     std::vector<std::unique_ptr<Page>> pages;
     std::vector<std::shared_ptr<Residence>> loners;
     Millis now{0};
+    bool waitsForDecoding = false;
     std::unique_ptr<Worker> worker;
 };
 

@@ -28,6 +28,13 @@ void Worker::collect() {
         result();
 }
 
+void Worker::finish() {
+    std::unique_lock lock(mutex);
+    idle.wait(lock, [this] { return jobs.empty() && !isBusy; });
+    lock.unlock();
+    collect();
+}
+
 void Worker::run() {
     std::unique_lock lock(mutex);
     for (;;) {
@@ -36,6 +43,7 @@ void Worker::run() {
             return;
         const Job job = std::move(jobs.front());
         jobs.pop_front();
+        isBusy = true;
         lock.unlock();
 
         Action result;
@@ -49,6 +57,8 @@ void Worker::run() {
         lock.lock();
         if (result)
             results.push_back(std::move(result));
+        isBusy = false;
+        idle.notify_all();
     }
 }
 

@@ -21,15 +21,19 @@ public:
     void post(Job job);
     /// Runs what the finished jobs have left to do.
     void collect();
+    /// Waits until every job posted so far has run, then collects.
+    void finish();
 
 private:
     void run();
 
     std::mutex mutex;
     std::condition_variable woken;
+    std::condition_variable idle;
     std::deque<Job> jobs;
     std::vector<Action> results;
     bool isClosing = false;
+    bool isBusy = false;
     /// Started by the first job.
     std::thread thread;
 };

@@ -59,8 +59,9 @@ std::string Arguments::rest() {
 }
 
 struct Driver::Run {
-    Run(const RunOptions& options, std::vector<std::string>& failures)
+    Run(const RunOptions& options, std::vector<std::string>& failures, bool waitsForDecoding)
         : platform(options.services, options.window) {
+        platform.display.setWaitsForDecoding(waitsForDecoding);
         scope.listen(platform.services.scheduler.failed,
                      [&failures](const std::string& text) { failures.push_back(text); });
         game.emplace(platform, options);
@@ -119,7 +120,7 @@ void Driver::runScript(const std::string& name) {
 
 Platform& Driver::platform() {
     if (!running)
-        running = std::make_unique<Run>(options, caught);
+        running = std::make_unique<Run>(options, caught, waitsForDecoding);
     return running->platform;
 }
 

@@ -76,6 +76,10 @@ public:
     std::map<std::string, std::string> memory;
     /// Where `stop` puts its pictures; it takes none while this is empty.
     std::filesystem::path album;
+    /// Drawing waits for the pictures that are being decoded ahead, so that the same run draws
+    /// the same pixels; from the next start of the game. A benchmark of the game's own frames
+    /// turns it off.
+    bool waitsForDecoding = true;
     bool isClosed = false;
 
 private:
