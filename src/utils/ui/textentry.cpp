@@ -38,7 +38,8 @@ public:
                    .onRelease = confirm});
         scope().listen(field->submitted, confirm);
         if (options.locked) {
-            cross.remove();
+            // It stays where every dialog has it, and like the lock it lets nothing through.
+            cross->onTouch([](const TouchEvent&) { return true; });
         } else {
             scope().listen(field->escaped, [this] { remove(); });
             whenTapped(*panel, whileOpen([this] { finish(""); }));

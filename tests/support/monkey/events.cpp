@@ -117,7 +117,9 @@ bool Monkey::tapOneOf(std::initializer_list<std::string> names) {
 }
 
 void Monkey::tapExit() {
-    if (!tapOneOf({"close", "CLOSE", "NO", iconPicture("cross"), iconPicture("home")}) &&
+    // The city's naming after the tutorial is left only by its button.
+    const std::string rename = driver.game().context().language.translate("RENAME");
+    if (!tapOneOf({"close", "CLOSE", "NO", rename, iconPicture("cross"), iconPicture("home")}) &&
         driver.level().scenes.isOverlay())
         run("key escape");
 }

@@ -104,9 +104,11 @@ TEST_F(Dialogs, TheTextEntryAnswersByTheWayItIsLeft) {
     key("escape");
     EXPECT_FALSE(kit.hasDialog());
 
+    // Locked, neither the lock nor the cross at the panel's corner lets it go.
     askText(true);
     tap(corner);
     key("escape");
+    tap({480 + 220, 270 - 140 - 75});
     press("RENAME");
     EXPECT_EQ(answers, (Texts{"fish  chips", "", "old name"}));
     EXPECT_FALSE(display.input().focusedField());

@@ -213,7 +213,8 @@ void Tutorial::askForName() {
                   {.title = level.kit.translate("city name"),
                    .button = level.kit.translate("RENAME"),
                    .initialText = level.gameStats.cityName,
-                   .onDone = rename});
+                   .onDone = rename,
+                   .locked = true});
 }
 
 void Tutorial::checkAccount() {
