@@ -76,11 +76,12 @@ void TileView::makeGraphic() {
 
     buildingGraphic = view->layers.buildingDisplayGroup->addGroup(tile.position());
     if (tile.building.isPadlock()) {
-        // In the middle of its land area, and quiet: dozens are in view at once.
+        // As a kind without dimensions is drawn, 72 by 36 with its foot on the tile's bottom
+        // corner, and in its own colours: its picture was made for that size.
+        constexpr Vec2 padlockSize{72, 36};
         buildingImage =
             buildingGraphic->addImage(view->images.textureBuffer.getTexture(tile.building.name()),
-                                      {0, -(landAreaSide - 1) * _tileH / 2}, Vec2{35, 50});
-        buildingImage->fill = Colour::grey(0.85, 0.7);
+                                      {0, (_tileH - padlockSize.y) / 2}, padlockSize);
         return;
     }
 

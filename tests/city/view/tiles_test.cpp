@@ -109,7 +109,14 @@ TEST_F(Tiles, BoughtLandLosesItsPadlockAndItsGrey) {
     lookAt(113, 98);
     EXPECT_EQ(view.tile(112, 98).buildingImage->fill.from.r, 0.8);
     EXPECT_FALSE(view.tile(112, 98).touchRect);
-    EXPECT_EQ(view.tile(115, 100).drawGraphic()->picture->name(), "padlock");
+    const Handle<Image> padlock = view.tile(115, 100).drawGraphic();
+    EXPECT_EQ(padlock->picture->name(), "padlock");
+    // 72 by 36 on the tile's bottom corner, in its own colours and never faded by the eye tool.
+    EXPECT_EQ((Vec2{padlock->width, padlock->height}), (Vec2{72, 36}));
+    EXPECT_EQ(padlock->y + padlock->height / 2, _tileH / 2);
+    EXPECT_EQ(padlock->fill.from, (Colour{1, 1, 1}));
+    stats.buildingAlpha = 0.4;
+    EXPECT_EQ(view.tile(115, 100).drawGraphic()->parent()->alpha, 1);
 
     unlockTiles(city, 23, 20);
     EXPECT_EQ(view.tile(112, 98).buildingImage->fill.from.r, 1);
