@@ -37,7 +37,7 @@ Slider::Slider(Display& display, SliderOptions options)
 
     addTouchArea(*this, {}, {options.width + 60, 40});
     const double capX = (trackLength + capSize.x) / 2;
-    addPart(leftCap, -capX, capSize, _uiColour2);
+    addPart(leftCap, -capX, capSize, _uiColour4);
     addPart(track, 0, {trackLength, capSize.y}, _uiColour4);
     addPart(rightCap, capX, capSize, _uiColour4);
     fill = addPart(filling, -trackLength / 2, capSize, _uiColour2);
