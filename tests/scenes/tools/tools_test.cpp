@@ -177,6 +177,25 @@ TEST_F(MapTools, ThePriceStandsRightOfTheBarsMiddleWithItsCaptionAboveAndLeftOfI
     }
 }
 
+TEST_F(MapTools, TheGhostFadesEachNeighbourByItsNearestRingButNotTheOneUnderItsAnchor) {
+    stats().buildingAlpha = 0.5;
+    play({"put 102 100 r1", "put 105 100 r1", "put 107 100 r1"});
+    const auto alphas = [&] {
+        std::vector<double> seen;
+        for (const int x : {102, 105, 107})
+            seen.push_back(level().cityView.tile(x, 100).buildingGraphic->alpha);
+        return seen;
+    };
+    place("r1");
+    play({"tap-tile 100 100"});
+    // Two rings away, five (raised above the transparency that it had) and seven.
+    EXPECT_THAT(alphas(), testing::ElementsAre(0.4, testing::DoubleEq(5.0 / 6), 0.5));
+    play({"down-tile 100 100", "move-tile 102 100"});
+    EXPECT_THAT(alphas(), testing::ElementsAre(0.5, 0.5, testing::DoubleEq(5.0 / 6)));
+    play({"move-tile 100 120", "up-tile 100 120"});
+    EXPECT_THAT(alphas(), testing::ElementsAre(0.5, 0.5, 0.5));
+}
+
 TEST_F(MapTools, UnderTheEyeToolANewBuildingIsAFootprintThatOpensItsScreen) {
     level().tools.applyEyeTool(true, "");
     place("r1");

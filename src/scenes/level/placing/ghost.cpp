@@ -8,14 +8,16 @@
 #include "utils/ui/look.h"
 #include "utils/ui/panels.h"
 
+#include <algorithm>
+
 namespace varnholt {
 
 namespace {
 
 constexpr Colour allowed{0, 0.8, 0};
 constexpr Colour refused{0.8, 0, 0};
-/// A click that wobbles less than this leaves the ghost where it is.
-constexpr double dragThreshold = 5;
+/// Darker than the grid's red, which lies under them.
+constexpr Colour refusedArrows{0.6, 0, 0};
 /// The ring around the footprint at which buildings are no longer faded.
 constexpr int fadeReach = 6;
 
@@ -57,13 +59,13 @@ void Ghost::addTouchAreas() {
     pixels->setMask(level.cityView.images.textureBuffer.getMask(placement.building.name()),
                     pixels->box());
 
-    // Green alone does not stand out on grass, and a fence would be hard to hit without its ground.
+    // A fence or a sapling would be hard to hit without its ground. The grid shows the ground.
     const double w = placement.building.size() * _tileW / 2;
     const double h = placement.building.size() * _tileH / 2;
-    const auto ground = outline.group->addPolygon(
-        {0, _tileH / 2 - h}, {{-w, 0}, {0, -h}, {w, 0}, {0, h}}, ui::white.withAlpha(0.15));
-    ground->setStroke(2, ui::white.withAlpha(0.8));
-    ground->toBack();
+    const auto ground =
+        outline.group->addPolygon({0, _tileH / 2 - h}, {{-w, 0}, {0, -h}, {w, 0}, {0, h}});
+    ground->isVisible = false;
+    ground->isHitTestable = true;
 
     outline.group->onTouch([this](const TouchEvent& event) { return onDrag(event); });
 }
@@ -72,7 +74,6 @@ void Ghost::grab() {
     Input& input = display().input();
     input.setFocus(outline.group);
     isHeld = level.interaction.touchHasSelection = input.focusOf(0) == outline.group;
-    hasMoved = false;
 }
 
 bool Ghost::onDrag(const TouchEvent& event) {
@@ -82,9 +83,7 @@ bool Ghost::onDrag(const TouchEvent& event) {
         return false;
 
     if (event.phase == TouchPhase::Moved) {
-        hasMoved = hasMoved || (event.position() - event.start()).length() > dragThreshold;
-        if (hasMoved)
-            jumpTo(level.cityView.screenXYToGrid(event.position()));
+        jumpTo(level.cityView.screenXYToGrid(event.position()));
     } else if (event.isOver()) {
         isHeld = level.interaction.touchHasSelection = false;
         display().input().releaseFocus();
@@ -123,7 +122,7 @@ void Ghost::addBorder() {
     outline.border->fill = fits ? allowed : Colour{0.4, 0, 0};
     outline.image->effect = fits ? Effect{} : effects::colourise({0.5, 0, 0});
     for (const Handle<Node>& arrow : arrows->children())
-        arrow.as<Image>()->fill = colour();
+        arrow.as<Image>()->fill = fits ? allowed : refusedArrows;
     if (yesButton)
         yesButton->effect = fits ? Effect{} : effects::grayscale();
 }
@@ -149,24 +148,37 @@ void Ghost::drawGrid() {
 
 void Ghost::fadeNeighbours() {
     restoreMap();
+    // Each building takes the opacity of the nearest ring in which a cell of it counts, be that
+    // above or below what it had. The ghost's own anchor cell does not count.
     const TileArea area = footprint(shown.at.x, shown.at.y, placement.building.size());
+    struct Nearest {
+        Handle<Group> graphic;
+        int ring;
+    };
+    std::vector<Nearest> nearest;
     for (const GridPoint at : area.widened(fadeReach).clipped()) {
         const TileStats& cell = level.city.tileStats(at);
-        if (!cell.isBuilding || cell.isLocked)
+        if (!cell.isBuilding || cell.isLocked || at == shown.at)
             continue;
         const GridPoint distance = distanceFrom(area, at);
-        const double ring = std::max(distance.x, distance.y);
-        const double faded = std::max(ring / fadeReach, 0.4);
+        const int ring = std::max(distance.x, distance.y);
         const auto& graphic = level.cityView.tile(cell.buildingX, cell.buildingY).buildingGraphic;
-        if (graphic && faded < graphic->alpha) {
-            buildingsHidden.push_back({graphic, graphic->alpha});
-            graphic->alpha = faded;
-        }
+        if (!graphic)
+            continue;
+        const auto listed = std::ranges::find(nearest, graphic, &Nearest::graphic);
+        if (listed == nearest.end())
+            nearest.push_back({graphic, ring});
+        else
+            listed->ring = std::min(listed->ring, ring);
+    }
+    for (const auto& [graphic, ring] : nearest) {
+        buildingsHidden.push_back({graphic, graphic->alpha});
+        graphic->alpha = std::max(static_cast<double>(ring) / fadeReach, 0.4);
     }
 }
 
 void Ghost::restoreMap() {
-    // From the last, since a building is listed again for each nearer tile of it.
+    // Each building is listed once, with the opacity that it had before.
     for (; !buildingsHidden.empty(); buildingsHidden.pop_back())
         buildingsHidden.back().buildingGraphic->alpha = buildingsHidden.back().alpha;
 }

@@ -49,7 +49,6 @@ private:
     Site shown;
     bool fits = false;
     bool isHeld = false;
-    bool hasMoved = false;
 
     Handle<Group> grid;
     Handle<Group> arrows;
