@@ -9,6 +9,8 @@ namespace varnholt::ui {
 namespace {
 
 constexpr double messageWidth = 540;
+/// The kit's own boxes wrap their titles as any text of the kit does.
+constexpr double textWidth = 600;
 constexpr Millis answerDelay = 250ms;
 
 struct RemovedOnCancel : Activity {
@@ -30,7 +32,9 @@ class YesNoBox : public Dialog {
 public:
     YesNoBox(Display& display, const Kit& kit, Scope& owner, YesNoOptions options)
         : Dialog(display, kit, owner,
-                 {.title = options.title, .onDismiss = [this] { answer(false); }}),
+                 {.title = options.title,
+                  .titleWidth = textWidth,
+                  .onDismiss = [this] { answer(false); }}),
           owner(owner), onAnswer(std::move(options.onAnswer)) {
         if (options.withRemember) {
             addMessage(kit, *this, std::move(options.message), -15, 88);
@@ -38,7 +42,8 @@ public:
                 newToggle(kit, *this,
                           {.position = {-170, 45},
                            .text = kit.translate("remember my choice and don't show this again"),
-                           .width = 460,
+                           // The label, from 50 right of the switch's edge, is 600 wide.
+                           .width = textWidth + 50,
                            .colour = _uiColour4});
         } else {
             addMessage(kit, *this, std::move(options.message), 20, 150);
@@ -68,6 +73,7 @@ public:
         : Dialog(display, kit, owner,
                  {.title = options.title,
                   .titleColour = options.titleColour,
+                  .titleWidth = textWidth,
                   .onDismiss = [this, onClose = options.onClose] { close(onClose); }}) {
         addMessage(kit, *this, std::move(options.message), 0, 160);
         addButton(kit.translate("CLOSE"), 0, [this, onClose = options.onClose] { close(onClose); });
@@ -91,9 +97,14 @@ Dialog::Dialog(Display& display, const Kit& kit, Scope& owner, const DialogOptio
         panel->setStroke(2, _uiColour4);
 
     const double titleY = 25 - options.size.y / 2;
-    if (!options.title.empty())
-        kit.addLabel(*this, {0, titleY}, options.title, options.titleSize,
-                     options.titleColour.value_or(options.isDark ? _uiColour2 : _uiColour3),
+    const Colour titleColour =
+        options.titleColour.value_or(options.isDark ? _uiColour2 : _uiColour3);
+    if (!options.title.empty() && options.titleWidth)
+        // Two lines at most, which stay on the panel above its message.
+        kit.addText(*this, {0, titleY}, options.title, options.titleSize, titleColour,
+                    {.width = *options.titleWidth, .maxHeight = 2.5 * options.titleSize});
+    else if (!options.title.empty())
+        kit.addLabel(*this, {0, titleY}, options.title, options.titleSize, titleColour,
                      {.width = options.size.x - 160});
     cross = addCloseCross(kit, *this, {options.size.x / 2 - 30, titleY}, dismiss, 40,
                           options.isDark ? white : Colour::grey(0.3));

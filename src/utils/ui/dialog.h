@@ -12,6 +12,8 @@ struct DialogOptions {
     double titleSize = 22;
     /// Unset: the colour that suits the panel.
     std::optional<Colour> titleColour;
+    /// Where the title wraps. Unset: it is one line that shrinks to stay clear of the cross.
+    std::optional<double> titleWidth;
     /// Dark grey with a border, for light texts, instead of the light `_uiFill`.
     bool isDark = false;
     double cornerRadius = 10;

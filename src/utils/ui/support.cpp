@@ -33,15 +33,18 @@ class SupportBox : public ui::Dialog {
 public:
     SupportBox(Display& display, GameContext& game, Scope& owner)
         : Dialog(display, game.kit, owner,
-                 {.title = game.kit.translate("need help?"), .closesOutside = true}),
+                 {.title = game.kit.translate("need help?"),
+                  .titleColour = Colour::grey(0.3),
+                  .titleWidth = 600,
+                  .closesOutside = true}),
           game(game) {
         ui::whenTouchEnds(*panel, [this] { close(); });
         addPageLink("buttonviewquestion", -35, WebPage::Help);
         addPageLink("buttonviewinformation", 40, WebPage::Faq);
         // clang-format off
-        kit.addText(*this, {-20, 5},
+        kit.addText(*this, {-20, 0},
                     kit.translate("have you read the player guide? the guide will most likely answer any questions you may have.\n\nif you feel you need technical support would you like to email our support team?"),
-                    15, _uiColour4, {.width = 510, .maxHeight = 160});
+                    15, _uiColour4, {.width = 540, .maxHeight = 160});
         // clang-format on
         addButton(kit.translate("NO"), -120, [this] { close(); });
         addButton(kit.translate("YES"), 120, [this] {
@@ -68,6 +71,8 @@ public:
         : Dialog(display, game.kit, owner,
                  {.title = game.kit.translate("do you enjoy playing Varnholt City 2?"),
                   .titleSize = 18,
+                  .titleColour = Colour::grey(0.3),
+                  .titleWidth = 600,
                   .onDismiss = [this] { finish(); }}),
           game(game), question(addGroup()) {
         kit.addLabel(*question, {0, -62}, kit.translate("how would you rate the game?"), 16,
@@ -122,7 +127,7 @@ private:
         // clang-format off
         const auto offer = kit.addText(*this, {},
             kit.translate("your opinion is important to us.\n\nwould you like to tell us what could be improved?"),
-            16, _uiColour4, {.width = 540, .maxHeight = 160});
+            16, _uiColour4, {.width = 600, .maxHeight = 160});
         // clang-format on
         offer->alpha = 0;
         offer->to({.time = 200ms, .alpha = 1});

@@ -18,6 +18,7 @@ public:
                   .offset = {0, -140},  // Clear of an on-screen keyboard.
                   .title = options.title,
                   .titleSize = 20,
+                  .titleWidth = 600,
                   .cornerRadius = 15,
                   .lockAlpha = options.locked ? 0.5 : 0.3,
                   .fadeIn = 0ms,
