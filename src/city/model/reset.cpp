@@ -61,7 +61,6 @@ void resetProgress(GameStats& stats, const GoalTables& goals) {
 
     stats.resetGoals(goals);
     stats.achievementsActive = 0;
-    stats.tutorialsCompleted = 0;
     stats.tutorialHasChanged = true;
 }
 
