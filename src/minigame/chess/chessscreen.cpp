@@ -12,6 +12,11 @@ namespace varnholt::chess {
 namespace {
 
 constexpr Millis panelFadeTime = 500ms;
+/// The close cross, from the window's top right corner, and its side.
+constexpr double crossInset = 30;
+constexpr double crossSide = 50;
+/// What stays between the side panel and the cross.
+constexpr double crossClearance = 5;
 /// Time to look at the final position.
 constexpr Millis panelDelay = 5s;
 
@@ -21,8 +26,8 @@ ChessScreen::ChessScreen(GameContext& game, const std::optional<Position>& first
     : Overlay(game, "minigame.chess"),
       engine(game.services.scheduler, game.services.random, *this) {
     ui::addCloseCross(
-        kit, *view, {screen._originX + screen._w - 30, screen._originY + 30},
-        [this] { gameOver->show(panelFadeTime); }, 50, ui::white);
+        kit, *view, {screen._originX + screen._w - crossInset, screen._originY + crossInset},
+        [this] { gameOver->show(panelFadeTime); }, crossSide, ui::white);
 
     const auto playAgain = [this] {
         resetScreen();
@@ -57,7 +62,17 @@ void ChessScreen::resetScreen() {
     boardView = table->add<BoardView>(kit, squareSize, [this](Square at) { tapSquare(at); });
     boardView->x = -1.5 * squareSize;
     sidePanel = table->add<SidePanel>(kit, 8 * squareSize);
-    sidePanel->x = boardView->x + 3.5 * squareSize + 172 * widthShare;
+    // 180 right of the board's last column, unless the panel would reach under the cross, as on
+    // a window of 16:10, whose board is tall and narrow: then as far as stays clear of it.
+    const double lastColumn = boardView->x + 3.5 * squareSize;
+    const Box panel = sidePanel->localBounds().value_or(Box{});
+    const Vec2 crossCorner = Vec2{screen._w, -screen._h} * 0.5 +
+                             Vec2{-crossInset - crossSide / 2, crossInset + crossSide / 2};
+    const double offset = 180 * widthShare;
+    const bool isBelowCross = -panel.height / 2 >= crossCorner.y + crossClearance;
+    sidePanel->x = lastColumn + (isBelowCross ? offset
+                                              : std::min(offset, crossCorner.x - crossClearance -
+                                                                     panel.width / 2 - lastColumn));
 }
 
 void ChessScreen::tapSquare(Square square) {
@@ -125,8 +140,8 @@ void ChessScreen::updateMoveList(const std::string& moveText, std::optional<Step
     screenBoard.noteMove(*step);
 }
 
+/// A banner lies over the one before it, which fades as it would have.
 void ChessScreen::updateGameState(const GameState& state) {
-    banners->clear();
     if (!state.endsGame()) {
         addBanner(kit, *banners, kit.translate("check"), BannerStyle::Warning);
         return;

@@ -21,8 +21,8 @@ Handle<Group> addPromotionDialog(const ui::Kit& kit, Group& layer,
                                  const std::function<void(Piece)>& onChosen) {
     const auto dialog = layer.addGroup();
     dialog->addRect({}, {550, 220}, Colour::grey(0.4))->setStroke(2, _uiColour2);
-    kit.addLabel(*dialog, {0, -75}, kit.translate("what do you want to promote your pawn to?"), 18,
-                 {1, 1, 0.75}, {.width = 510});
+    kit.addText(*dialog, {0, -75}, kit.translate("what do you want to promote your pawn to?"), 18,
+                {1, 1, 0.75}, {.width = 400, .maxHeight = 50});
 
     Vec2 place{-187.5, 25};
     for (const Piece piece : {Piece::Queen, Piece::Rook, Piece::Bishop, Piece::Knight}) {
