@@ -18,7 +18,7 @@ GameOverPanel::GameOverPanel(Display& display, const ui::Kit& kit, const GameOve
     addRect({0, 2}, panelSize + Vec2{6, 8}, Colour::grey(0, 0.45), 13);
     addRect({}, panelSize, _uiFill, 10);
     kit.addLabel(*this, {0, -75}, kit.translate("GAME OVER"), 22, _uiColour3, {.width = 380});
-    ui::addCloseCross(kit, *this, {220, -75}, leavingFor(options.onClose));
+    ui::addCloseCross(kit, *this, {270, -75}, leavingFor(options.onClose));
 
     const auto addButton = [&](std::string text, double x, const Action& choice) {
         ui::newButton(kit, *this,
