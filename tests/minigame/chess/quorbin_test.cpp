@@ -106,6 +106,18 @@ TEST(Quorbin, OnlyARepetitionOnTheBoardIsADraw) {
     EXPECT_THAT(table.reply(), ElementsAre("draw 1/2-1/2"));
 }
 
+TEST(Quorbin, AReplyThatRepeatsThePositionOnTheBoardEndsTheGameWithIt) {
+    // The position after Black's forced reply is the one that the game began with.
+    Table table("8/7k/8/8/8/8/8/K5R1 w - -");
+    for (int round = 0; round < 2; ++round) {
+        table.enter("a1b1 h7h8 b1a1");
+        EXPECT_THAT(table.reply(), ElementsAre("Kh8-h7 "));
+    }
+    table.enter("a1b1 h7h8 b1a1");
+    EXPECT_THAT(table.reply(), ElementsAre("Kh8-h7= ", "draw 1/2-1/2"));
+    EXPECT_FALSE(table.engine.enterMove(squareNamed("a1"), squareNamed("b1")));
+}
+
 TEST(Quorbin, ARepetitionCountPastTheThresholdIsADrawToo) {
     Table table("7k/8/8/8/8/8/8/K5R1 b - -");
     for (int round = 0; round < 4; ++round)

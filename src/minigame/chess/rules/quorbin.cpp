@@ -121,15 +121,19 @@ void Quorbin::computerMove() {
     }
 }
 
+// Only the board's own positions are counted: a repetition that the search merely looked at in
+// a line ends no game, since the player need not play that line. The 500th ply is a draw, where
+// the engine would otherwise stop replying and leave a game that neither goes on nor ends.
 void Quorbin::playReply(const TreeMove& reply) {
     current.playMove(reply);
     const bool fCheck = isInCheck();
     const bool fMate = legalMoves(current).empty();
-    reportMove(reply, !fCheck ? "" : fMate ? "#" : "+");
+    const bool isRepeated = countRepetitions(current) >= drawingRepetitions;
+    reportMove(reply, fMate && fCheck ? "#" : fCheck ? "+" : isRepeated ? "=" : "");
     reportCheck();
     if (fMate)
         reportEnd(fCheck ? GameState::Kind::Checkmate : GameState::Kind::Stalemate);
-    else if (!current.hasMatingMaterial() || current.nGameMoves() >= longestGame)
+    else if (isRepeated || !current.hasMatingMaterial() || current.nGameMoves() >= longestGame)
         reportEnd(GameState::Kind::Draw);
 }
 
