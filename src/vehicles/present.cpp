@@ -43,6 +43,8 @@ void Present::checkSeasonalPresent() {
     const bool isDue = stats.gameTime - stats.timeLastPresentBonus > secondsPerDay;
     if (!isDue || !stats.loaded || !stats.myMap || graphic)
         return;
+    // Each present starts the shared numbers afresh from the milliseconds since the start.
+    view.city.random.reseed(floorTo<std::uint64_t>(clock.sinceStart().count()));
     if (const auto at = getRandomFreeTile(view.city, view.city.random))
         drawGraphic(*at);
 }

@@ -24,6 +24,8 @@ public:
     explicit Clock(const Scheduler& scheduler, std::optional<std::int64_t> fixedEpoch = {});
 
     std::int64_t epochSeconds() const;
+    /// The time since the game started, on the scheduler: a run with a fixed epoch repeats it.
+    Millis sinceStart() const { return scheduler.now(); }
     Date today() const { return dateOf(epochSeconds()); }
     /// In the local calendar.
     Date dateOf(std::int64_t epochSeconds) const;
