@@ -78,9 +78,33 @@ void BonusFlyer::init() {
             ? fmt::format("new cloud at {}, {}", start.x, start.y)
             : fmt::format("new dragon at {}, {} end at {}, {}", start.x, start.y, end.x, end.y));
 
-    graphic.remove();
-    graphic = view.layers.dragonDisplayGroup->addGroup(centreOf(start));
+    if (!graphic)
+        make();
+    graphic->cancelTransitions();
+    graphic->setPosition(centreOf(start));
     graphic->xScale = fliesLeft ? -1 : 1;
+    if (kind == Kind::Cloud) {
+        for (const Handle<Image>& look : {golden, plain})
+            look->cancelTransitions();
+        golden->alpha = 1;
+        plain->alpha = 0;
+    } else {
+        for (const Handle<Sprite>& sprite : sprites)
+            sprite->play();
+    }
+
+    const Millis time = random.between(habits.leastSeconds, habits.mostSeconds) * 1s;
+    const Vec2 target = centreOf(end) - Vec2{0, altitude};
+    graphic->alpha = 0;
+    graphic->to({.time = fadeTime, .alpha = 1});
+    graphic->to({.time = time, .x = target.x, .y = target.y, .onComplete = [this] { destroy(); }});
+    graphic->to({.time = fadeTime, .delay = time - fadeTime, .alpha = 0});
+    isActive = true;
+}
+
+// It is made at its first crossing and kept for the others, resting transparent between them.
+void BonusFlyer::make() {
+    graphic = view.layers.dragonDisplayGroup->addGroup();
     kind == Kind::Cloud ? addCloud() : addDragon();
     graphic->onTouch([this](const TouchEvent& event) {
         if (event.phase != TouchPhase::Ended || !std::exchange(isActive, false))
@@ -88,14 +112,14 @@ void BonusFlyer::init() {
         pay();
         return true;
     });
+}
 
-    const Millis time = random.between(habits.leastSeconds, habits.mostSeconds) * 1s;
-    const Vec2 target = centreOf(end) - Vec2{0, altitude};
+void BonusFlyer::destroy() {
+    for (const Handle<Sprite>& sprite : sprites)
+        sprite->pause();
+    graphic->cancelTransitions();
     graphic->alpha = 0;
-    graphic->to({.time = fadeTime, .alpha = 1});
-    graphic->to({.time = time, .x = target.x, .y = target.y, .removeAtEnd = true});
-    graphic->to({.time = fadeTime, .delay = time - fadeTime, .alpha = 0});
-    isActive = true;
+    isActive = false;
 }
 
 void BonusFlyer::addCloud() {
@@ -103,7 +127,6 @@ void BonusFlyer::addCloud() {
     plain = graphic->addImage(cloudPicture(view.kit.display, 6), {}, Vec2{202, 104});
     golden->setScale(2);
     plain->setScale(2);
-    plain->alpha = 0;
 }
 
 void BonusFlyer::addDragon() {
@@ -113,11 +136,11 @@ void BonusFlyer::addDragon() {
 
     const Handle<Sprite> shadow = graphic->addSprite(sheet, flight);
     shadow->fill = Colour::grey(0, 0.15);
+    // Decided once: a blur is dear where the frame rate is already low.
     shadow->isBlurred = view.city.gameStats.avgFPS <= 20;
-    shadow->play();
     const Handle<Sprite> dragon = graphic->addSprite(sheet, flight);
     dragon->y = -altitude;
-    dragon->play();
+    sprites = {shadow, dragon};
 }
 
 void BonusFlyer::pay() {

@@ -3,6 +3,8 @@
 #include "platform/display/fwd.h"
 #include "platform/time/scope.h"
 
+#include <vector>
+
 namespace varnholt {
 
 class CityView;
@@ -26,6 +28,9 @@ private:
     struct Habits;
     static const Habits& habitsOf(Kind kind);
 
+    void make();
+    /// The end of a crossing: it rests, transparent, where the flight ended.
+    void destroy();
     void addCloud();
     void addDragon();
     void pay();
@@ -39,6 +44,8 @@ private:
     /// The cloud's two looks.
     Handle<Image> golden;
     Handle<Image> plain;
+    /// The dragon's shadow and the dragon.
+    std::vector<Handle<Sprite>> sprites;
     bool isActive = false;
     Scope scope;
 };

@@ -31,6 +31,7 @@ TrafficManager::TrafficManager(const TrafficKind& kind, CityView& view, const Sp
                                                                      : "bad animal 2");
             continue;
         }
+        agent->serial = static_cast<int>(dealt);
         agent->point = city.random.between(0, static_cast<int>(agent->route->path.size()) - 1);
         agent->base = basePoint(cell, *agent);
         agent->position = agent->base + agent->routePoint().place;

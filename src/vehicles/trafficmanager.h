@@ -30,6 +30,8 @@ public:
     Vec2 position;
     /// It was inside the culling window when this update began.
     bool isInWindow = false;
+    /// Its place among its manager's agents, in the order in which they were made.
+    int serial = 0;
 
     const RoutePoint& routePoint() const { return route->path[point]; }
 

@@ -35,6 +35,9 @@ public:
             sprite = layer.add<GaitSprite>(gait, routePoint().direction);
             // So that those who come into view together do not march in step.
             sprite->setFrame(point % gait.framesPerDirection + 1);
+            // Among the others in the order in which they were made, whenever it comes into view.
+            sprite->z = serial;
+            layer.insertByDepth(sprite);
         }
         sprite->setPosition(position);
         sprite->face(routePoint().direction);

@@ -1,6 +1,7 @@
 #include "city/model/editing.h"
 #include "city/model/queries.h"
 #include "platform/display/emitter.h"
+#include "platform/display/image.h"
 #include "support/viewstage.h"
 #include "vehicles/ambientlife.h"
 #include "vehicles/bird.h"
@@ -94,7 +95,11 @@ TEST_F(Life, AgentsAreDealtIntoGroupsAndLeaveRoadsThatAreGone) {
     EXPECT_THAT(people.traffic(), testing::ElementsAre(testing::SizeIs(3), testing::SizeIs(3),
                                                        testing::SizeIs(2), testing::SizeIs(2)));
     wait(4 * frameTime);
-    EXPECT_EQ(layers.peopleDisplayGroup->numChildren(), 10);
+    // In the layer in the order in which they were made, not in that of their groups.
+    std::vector<double> order;
+    for (const Handle<Node>& walker : layers.peopleDisplayGroup->children())
+        order.push_back(walker->z);
+    EXPECT_THAT(order, testing::ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9));
 
     for (int x = 90; x <= 110; ++x)
         addRoad(city, x, 100);
@@ -254,9 +259,10 @@ TEST_F(Life, CloudsFollowTheFrameRateTheZoomAndTheSetting) {
     EXPECT_EQ(clouds.numChildren(), 0);
 }
 
-TEST_F(Life, AFlyerPaysOnceACrossingAndLeavesNothing) {
+TEST_F(Life, AFlyerPaysOnceACrossingAndRestsUnseenUntilTheNext) {
     Group& layer = *layers.dragonDisplayGroup;
     const std::int64_t before = stats.getGold();
+    stats.avgFPS = 30;
     life.startBonusFlyers();
     wait(5min - 1s);
     EXPECT_EQ(layer.numChildren(), 0);
@@ -276,7 +282,28 @@ TEST_F(Life, AFlyerPaysOnceACrossingAndLeavesNothing) {
     EXPECT_THAT(stats.collectFromDragon, testing::AllOf(testing::Ge(2), testing::Le(5)));
     EXPECT_EQ(stats.getGold() - before, 1 + stats.collectFromDragon);
     EXPECT_EQ(goldShown, stats.getGold() - before);
-    EXPECT_EQ(layer.numChildren(), 0);
+    const auto flyers = [&] {
+        std::vector<Group*> found;
+        for (const Handle<Node>& child : layer.children())
+            if (Group* flyer = child->asGroup())
+                found.push_back(flyer);
+        return found;
+    };
+    ASSERT_EQ(flyers().size(), 2u);
+    for (const Group* flyer : flyers())
+        EXPECT_EQ(flyer->alpha, 0);
+
+    // The same two cross again. The dragon's shadow keeps the look that it was made with.
+    stats.avgFPS = 10;
+    wait(30min);
+    EXPECT_EQ(flyers().size(), 2u);
+    for (Group* flyer : flyers()) {
+        for (const Handle<Node>& part : flyer->children()) {
+            if (const auto* sprite = dynamic_cast<const Sprite*>(&*part)) {
+                EXPECT_FALSE(sprite->isBlurred);
+            }
+        }
+    }
 }
 
 TEST_F(Life, AShowerLastsAMinuteOrGoesAtOnceWhenTurnedOffAndLeavesNothing) {
