@@ -36,7 +36,8 @@ public:
     }
 
     void changedCell() override {
-        image->z = depthAt(base + routePoint().place) + 15;
+        // Where the boat was last drawn, which this update has yet to move.
+        image->z = depthAt(image->position()) + 15;
         const bool wasUnderBridge = std::exchange(
             isUnderBridge, meetsBridge(view.city, tile, directionOfExit(route->exitPoint)));
         if (isUnderBridge)
