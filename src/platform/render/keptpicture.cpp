@@ -168,13 +168,23 @@ std::vector<StencilDraw> KeptPicture::addMarksWithin(Batcher& batch, const Resid
                 cut(mark, box);
     }
     draws.back().count = indices.size() - draws.back().first;
+    addTriangleMarks(batch, stamp, triangles, within, indices, draws);
+    return draws;
+}
+
+void KeptPicture::addTriangleMarks(Batcher& batch, const Stamp& stamp,
+                                   const std::vector<Damage::Triangle>& triangles,
+                                   const std::vector<Box>& within,
+                                   std::vector<std::uint32_t>& indices,
+                                   std::vector<StencilDraw>& draws) {
     if (triangles.empty())
-        return draws;
+        return;
+    std::vector<Vertex>& vertices = batch.vertices;
     const auto firstCorner = static_cast<std::uint32_t>(vertices.size());
     std::vector<Box> bounds;
     for (const Damage::Triangle& triangle : triangles) {
         for (const Vec2 at : triangle)
-            vertices.push_back(stamp.at(at, {0.5, 0.5}, colour));
+            vertices.push_back(stamp.at(at, {0.5, 0.5}, Pixel{}));
         const auto [left, right] = std::minmax({triangle[0].x, triangle[1].x, triangle[2].x});
         const auto [top, bottom] = std::minmax({triangle[0].y, triangle[1].y, triangle[2].y});
         bounds.push_back({left, top, right - left, bottom - top});
@@ -190,7 +200,6 @@ std::vector<StencilDraw> KeptPicture::addMarksWithin(Batcher& batch, const Resid
         if (indices.size() > first)
             draws.push_back({0, first, indices.size() - first, 0, box});
     }
-    return draws;
 }
 
 void KeptPicture::stencilWith(GlState& gl, const Residence& blank, std::size_t firstIndex,

@@ -69,6 +69,12 @@ private:
                                             const std::vector<Damage::Triangle>& triangles,
                                             const std::vector<Box>& within,
                                             std::vector<std::uint32_t>& indices);
+    /// The triangles' marks, in a draw for each box that they reach, scissored to it.
+    static void addTriangleMarks(Batcher& batch, const Stamp& stamp,
+                                 const std::vector<Damage::Triangle>& triangles,
+                                 const std::vector<Box>& within,
+                                 std::vector<std::uint32_t>& indices,
+                                 std::vector<StencilDraw>& draws);
     void clearStencil();
 
     /// None while the window keeps its own.

@@ -99,7 +99,7 @@ bool Painter::paintWindow(const Canvas& canvas, const Action& paint) {
     lastStats.ownTime = threadTime() - start;
 
     const bool isChanged = !tracer.damage().isEmpty() || !window.isWhole();
-    window.keep(redraw(isChanged, isReordered));
+    window.keep(redraw(window, isChanged, isReordered));
     lastStats.textureBytes = textures.bytes();
     lastStats.textures = textures.count();
     // For the next frame, which compares what each object draws with what it drew in this one.
@@ -117,17 +117,17 @@ bool Painter::walk(const Action& paint) {
     return tracer.endWalk();
 }
 
-std::vector<Box> Painter::redraw(bool isChanged, bool isReordered) {
+std::vector<Box> Painter::redraw(KeptPicture& picture, bool isChanged, bool isReordered) {
     const Damage& damage = tracer.damage();
-    if (!window.isWhole() || damage.isCovered()) {
+    if (!picture.isWhole() || damage.isCovered()) {
         // All of it, as in a pan, without sorting the triangles into boxes. Into the kept picture,
         // and never into a window that keeps none, whose buffer the rasteriser blends into two
         // steps apart here and there: the frames after it, drawn into the kept one, would show
         // that as a change.
         drawGathered();
         // A new picture, of a new size, may hold any marks: the next frame that marks clears them.
-        if (!window.isWhole())
-            window.forgetStencil();
+        if (!picture.isWhole())
+            picture.forgetStencil();
         // The picture beneath the particles is drawn again where it is needed once the frames
         // are still again, rather than in every frame of a pan.
         beneath.forget();
@@ -139,9 +139,9 @@ std::vector<Box> Painter::redraw(bool isChanged, bool isReordered) {
     std::vector<Box> boxes = damage.rectangles(mostBoxes);
     PictureBeneath::Plan over;
     if (beneath.plan(beneathFrame(), isReordered, over))
-        submitWithin(damage.rectangles(mostBoxes, over.cells), &over);
+        submitWithin(picture, damage.rectangles(mostBoxes, over.cells), &over);
     else
-        submitWithin(boxes);
+        submitWithin(picture, boxes);
     for (const Box& box : boxes)
         lastStats.redrawnPixels += static_cast<std::size_t>(box.width * box.height);
     return boxes;
@@ -364,7 +364,8 @@ void Painter::drawGathered() {
     lastStats.triangles += static_cast<int>(batch.indices.size() / 3);
 }
 
-void Painter::submitWithin(const std::vector<Box>& boxes, const PictureBeneath::Plan* over) {
+void Painter::submitWithin(KeptPicture& picture, const std::vector<Box>& boxes,
+                           const PictureBeneath::Plan* over) {
     gl.bindTarget();
     const Damage& damage = tracer.damage();
     // The stencil holds only the pixels that changed, which are drawn again; the rest of each box
@@ -372,10 +373,10 @@ void Painter::submitWithin(const std::vector<Box>& boxes, const PictureBeneath::
     // and a stencilled pixel more to draw: boxes filled with change, as a turning picture's, are
     // drawn whole without it.
     const bool isStencilled =
-        blank && damage.filledShare(boxes) < stencilledBelow && window.hasStencil();
+        blank && damage.filledShare(boxes) < stencilledBelow && picture.hasStencil();
     const KeptPicture::Marks marks =
         isStencilled && !boxes.empty()
-            ? window.addMarks(batch, *blank, damage, boxes, target.background)
+            ? picture.addMarks(batch, *blank, damage, boxes, target.background)
             : KeptPicture::Marks{};
     BoxSort sorted = sortIntoBoxes(batch, tracer, nearWindow, boxes, isStencilled,
                                    over ? &over->cells : nullptr);
@@ -396,12 +397,12 @@ void Painter::submitWithin(const std::vector<Box>& boxes, const PictureBeneath::
         // The cells drawn over the picture beneath are marked with values above those of the
         // rest of the frame, and the marks of the last such frame beyond them are put back to 0.
         // A window whose marks are not known is cleared first.
-        window.knowStencil();
+        picture.knowStencil();
     }
     if (boxes.empty()) {
         // All that changed lies in the cells drawn over the picture beneath.
     } else if (isStencilled) {
-        window.stencilWith(gl, *blank, firstMarkIndex, marks);
+        picture.stencilWith(gl, *blank, firstMarkIndex, marks);
     } else {
         clearBoxes(boxes);
     }

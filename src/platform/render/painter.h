@@ -97,18 +97,26 @@ private:
     /// Gathers all that `paint` draws, and finds what changed. Returns whether anything changed
     /// places, before or after particles.
     bool walk(const Action& paint);
-    /// Draws what changed into the kept picture. Returns where it changed.
-    std::vector<Box> redraw(bool isChanged, bool isReordered);
+    /// Draws what changed into the kept picture, which the frame aims at. Returns where it
+    /// changed.
+    std::vector<Box> redraw(KeptPicture& picture, bool isChanged, bool isReordered);
     /// Draws what was gathered, but only within these boxes of pixels, which do not overlap, and
     /// not in the cells of `over`, which it draws after them.
-    void submitWithin(const std::vector<Box>& boxes, const PictureBeneath::Plan* over = nullptr);
+    void submitWithin(KeptPicture& picture, const std::vector<Box>& boxes,
+                      const PictureBeneath::Plan* over = nullptr);
     /// Clears the boxes to the background.
     void clearBoxes(const std::vector<Box>& boxes);
     void drawBoxes(const std::vector<BoxSort::Draw>& draws, const std::vector<Box>& boxes);
     PictureBeneath::Frame beneathFrame() {
-        return {batch,    tracer,       window,        nearWindow,
-                blank,    target.width, target.height, target.background,
-                lastStats};
+        return {.batch = batch,
+                .tracer = tracer,
+                .window = window,
+                .nearWindow = nearWindow,
+                .blank = blank,
+                .width = target.width,
+                .height = target.height,
+                .background = target.background,
+                .stats = lastStats};
     }
     void clearWhole();
     std::array<float, 4> clearColour() const;
@@ -126,6 +134,7 @@ private:
     PicturePtr white;
     Batcher batch;
     Tracer tracer{batch, gl.programs};
+    /// The window's picture, which each frame draws into only where something changed.
     KeptPicture window;
     PictureBeneath beneath;
     NearWindow nearWindow;
