@@ -32,9 +32,7 @@ double averageRating(const Ratings& ratings) {
             votes += row.number;
         }
     }
-    if (votes > 0)
-        return roundHalfUp(stars / votes * 10) / 10;
-    return countRatings(ratings) > 0 ? 1 : 0;
+    return votes > 0 ? roundHalfUp(stars / votes * 10) / 10 : 0;
 }
 
 std::string ratingWord(const ui::Kit& kit, int stars) {

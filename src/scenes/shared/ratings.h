@@ -13,7 +13,8 @@ class Kit;
 inline constexpr int bestRating = 5;
 
 double countRatings(const Ratings& ratings);
-/// To one decimal, and 0 without ratings. One-star ratings count only when there are no others.
+/// The mean of the ratings above one star, to one decimal; 0 without such ratings. One-star votes
+/// are counted and shown in their row, but do not pull the mean down.
 double averageRating(const Ratings& ratings);
 
 /// The translated word for one, three and five stars; empty for two and four.

@@ -10,13 +10,13 @@
 namespace varnholt::test {
 namespace {
 
-TEST(Ratings, OneStarCountsOnlyWhenThereIsNothingElse) {
+TEST(Ratings, OneStarVotesLeaveTheMeanAlone) {
     struct Case {
         std::array<double, 5> votes;
         double average;
     };
     for (const auto& [votes, average] : {Case{{3, 0, 1, 0, 4}, 4.5}, Case{{2, 1, 0, 0, 3}, 4.7},
-                                         Case{{0, 0, 0, 0, 6}, 1}, Case{{}, 0}}) {
+                                         Case{{0, 0, 0, 0, 6}, 0}, Case{{}, 0}}) {
         const Ratings ratings{
             {{5, votes[0]}, {4, votes[1]}, {3, votes[2]}, {2, votes[3]}, {1, votes[4]}}};
         EXPECT_EQ(averageRating(ratings), average);
