@@ -41,7 +41,7 @@ std::string prizeText(const Prize& prize, const std::string& goldWord) {
 class DailyBonus : public RewardPopup {
 public:
     DailyBonus(Display& display, LevelContext& level)
-        : RewardPopup(display, level, 250ms),
+        : RewardPopup(display, level, 250ms, 0.8),
           draw(drawWheel(level.gameStats.daysPlayed, level.services.random)) {
         addBackground();
         addWheel();
@@ -54,11 +54,6 @@ public:
                          {.width = sideWidth});
         kit.addLabel(*this, {sideX, 240}, kit.translate("play daily for more bonuses"), 15,
                      _uiColour2, {.width = sideWidth});
-
-        invitation = kit.addLabel(*this, {sideX, -10}, kit.translate("tap the wheel to spin it"),
-                                  22, _uiColour1, {.width = sideWidth - 40});
-        invitation->to(
-            {.time = 1600ms, .scale = 1.06, .easing = easing::continuousLoop, .iterations = 0});
     }
 
 private:
@@ -127,7 +122,6 @@ private:
     void spin(double flickLength) {
         wheel->onTouch(nullptr);
         hub->to({.time = 1s, .alpha = 0});
-        invitation->to({.time = 250ms, .alpha = 0, .removeAtEnd = true});
         for (std::size_t index = 0; index < segments.size(); ++index) {
             segments[index].sparks->start();
             killEmitter(segments[index].sparks, 10'000);
@@ -183,7 +177,6 @@ private:
     std::array<Segment, wheelSegments> segments;
     Handle<Group> ticker;
     Handle<Image> hub;
-    Handle<Text> invitation;
     std::optional<int> finger;
     int bordersPassed = 0;
 };

@@ -33,12 +33,17 @@ constexpr Vec2 cardSize{108, 168};
 constexpr double cardStep = 114;
 constexpr std::size_t mostCardsInView = 8;
 constexpr double rowY = 76;
+constexpr Millis raysFadeIn = 600ms;
 
 class LevelUp : public RewardPopup {
 public:
     LevelUp(Display& display, LevelContext& level, LevelReward reward)
-        : RewardPopup(display, level, 150ms), reward(reward) {
+        : RewardPopup(display, level, 150ms, 0.6), reward(reward) {
         closeOnTap();
+        lock->isHitTestable = true;
+        lock->alpha = 0;
+        lock->to({.time = raysFadeIn, .alpha = 1});
+        addRays();
         const int reached = level.gameStats.level;
         const Buildings unlocked = getBuildingsUnlockedAt(level.catalogue, reached);
         const std::string levelText = kit.translate("level <>", reached);
@@ -52,7 +57,6 @@ public:
 
         // Without a row of buildings the rest moves down into the middle.
         const double titleY = unlocked.empty() ? -40 : -160;
-        addRays({0, titleY});
         kit.addLabel(*this, {0, titleY - 66}, kit.translate("CONGRATULATIONS"), 26, _uiColour1);
         addTitle({0, titleY}, utf8::upper(levelText), 66, 800, 1.4);
         addReward(titleY + 80, rewardText);
@@ -73,17 +77,15 @@ private:
         });
     }
 
-    void addRays(Vec2 centre) {
-        for (const bool isOuter : {true, false}) {
-            const double side = isOuter ? 1300 : 760;
-            const auto rays = kit.getImage(*backdrop, "sunburst", centre, Vec2{side, side});
-            rays->blend = Blend::Add;
-            if (isOuter)
-                rays->effect = effects::grayscale();
-            rays->alpha = 0;
-            rays->to({.time = 600ms, .alpha = isOuter ? 0.18 : 0.4});
-            rays->to({.time = 90s, .rotation = isOuter ? 360 : -360, .iterations = 0});
-        }
+    /// Square, so that its rays stay straight, and as wide as the screen, so that it covers it.
+    void addRays() {
+        const auto rays = kit.getImage(*backdrop, "sunburst", {}, Vec2{contentWidth, contentWidth});
+        ui::followScreen(kit, *rays, [rays = rays.get()](const Screen& screen) {
+            rays->width = rays->height = std::max(screen._w, screen._h);
+        });
+        rays->effect = effects::grayscale();
+        rays->alpha = 0;
+        rays->to({.time = raysFadeIn, .alpha = 0.5});
     }
 
     void addReward(double centreY, const std::string& text) {

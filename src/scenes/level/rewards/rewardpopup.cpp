@@ -15,11 +15,12 @@
 
 namespace varnholt {
 
-RewardPopup::RewardPopup(Display& display, LevelContext& level, Millis fadeIn)
-    : Group(display), level(level), kit(level.kit), lock(ui::createScreenLock(*this, 0.8)),
+RewardPopup::RewardPopup(Display& display, LevelContext& level, Millis fadeIn, double lockAlpha)
+    : Group(display), level(level), kit(level.kit), lock(ui::createScreenLock(*this, 1)),
       backdrop(addGroup()), fireworks(addGroup(contentSize * -0.5)) {
     ui::followScreen(kit, *this, [this](const Screen& screen) { setPosition(screen.centre()); });
-    lock->fill = Colour::bytes(22, 14, 44);
+    // In its colour, so that the lock itself can still be faded.
+    lock->fill = Colour::grey(0.1, lockAlpha);
     scope().to(level.layers.uiDisplayGroup, {.time = fadeIn, .alpha = 0});
     level.gameStats.canOnFrame = false;
     level.scenes.canOverlay = false;

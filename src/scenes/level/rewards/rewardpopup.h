@@ -17,7 +17,7 @@ class RewardPopup : public Group {
 protected:
     static constexpr Colour golden = Colour::bytes(255, 216, 102);
 
-    RewardPopup(Display& display, LevelContext& level, Millis fadeIn);
+    RewardPopup(Display& display, LevelContext& level, Millis fadeIn, double lockAlpha);
 
     /// Large golden letters over their shadow, which spring into view.
     void addTitle(Vec2 centre, const std::string& text, double size, double width, double stretch);
