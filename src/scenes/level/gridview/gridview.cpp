@@ -59,7 +59,11 @@ private:
         hidden = level.layers.uiDisplayGroup->children();
         hidden.insert(hidden.end(), {layers.cloudDisplayGroup, layers.waterNormalMap,
                                      level.layers.weatherDisplayGroup});
-        std::erase_if(hidden, [](const Handle<Node>& object) { return !object->isVisible; });
+        // The message that it is coming stays for its time.
+        const Handle<Group>& message = level.messageBar.shown();
+        std::erase_if(hidden, [&message](const Handle<Node>& object) {
+            return !object->isVisible || object.get() == message.get();
+        });
         for (const Handle<Node>& object : hidden)
             object->isVisible = false;
     }
@@ -67,7 +71,6 @@ private:
     void addCornerButton(const char* picture, double centreY, double side, Millis delay,
                          Action action) {
         const auto button = corner->addGroup({0, centreY});
-        button->addCircle({}, 23, Colour::grey(0, 0.35));
         kit.getImage(*button, picture, {}, Vec2{side, side});
         ui::whenTouchEnds(*button, std::move(action));
         button->alpha = 0;
@@ -77,7 +80,7 @@ private:
 
     void layOut(const Screen& screen) {
         miniMap->setPosition({screen._originX + 170, screen._originY + 90});
-        corner->setPosition({screen._closeButtonX, screen._originY + 5});
+        corner->setPosition({screen._closeButtonX, screen._originY});
 
         tabStrip->clear();
         tabs.clear();

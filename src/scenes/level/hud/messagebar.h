@@ -24,6 +24,8 @@ public:
 
     /// Shows a translated text for `time` before it fades, and writes it to the advisor's log.
     void addMessage(const std::string& text, Millis time, const MessageIcon& icon = {});
+    /// The message on the screen, if any.
+    const Handle<Group>& shown() const { return bar; }
 
 private:
     void addIcon(Group& place, const MessageIcon& icon);
