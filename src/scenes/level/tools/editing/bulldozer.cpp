@@ -16,8 +16,6 @@ namespace varnholt {
 namespace {
 
 constexpr Colour doomed{0.6, 0, 0};
-/// About a second's worth; a large area shares them out.
-constexpr std::size_t mostBursts = 64;
 
 }  // namespace
 
@@ -43,7 +41,7 @@ void Bulldozer::onMapTap(GridPoint at) {
         lastGrid = at;
     } else if (const TileArea area = spanning(*lastGrid, at); isTooLarge(area)) {
         highlightBulldozeArea(false);
-        yesButton->effect = effects::grayscale();
+        yesButton->effect = effects::colourise();
         bench.animateText(at, level.kit.translate("too many changes"));
     } else {
         select(area);
@@ -110,13 +108,14 @@ void Bulldozer::confirm() {
     bench.saveMapAfter(2s);
 }
 
+/// One tile after the other, so that the dust sweeps over the cleared land.
 void Bulldozer::raiseDust(const std::vector<GridPoint>& tiles) {
-    const std::size_t stride = (tiles.size() + mostBursts - 1) / mostBursts;
     Millis delay{0};
-    for (std::size_t index = 0; index < tiles.size(); index += stride, delay += 16ms)
-        level.city.mapScope.after(delay, [&view = level.cityView, at = tiles[index]] {
-            view.tile(at).animate(Burst::Destroy);
-        });
+    for (const GridPoint at : tiles) {
+        level.city.mapScope.after(
+            delay, [&view = level.cityView, at] { view.tile(at).animate(Burst::Destroy); });
+        delay += 16ms;
+    }
 }
 
 void Bulldozer::cancelTool() {
