@@ -37,11 +37,9 @@ Speech::Speech(Display& display, const ui::Kit& kit, SpeechOptions options)
     cross->alpha = 0;
     cross->to({.time = 500ms, .delay = readingTime, .alpha = 1});
 
-    const auto advisor = addImage("images/tutorial.png", {120, -advisorSize.y / 2}, advisorSize);
-    if (options.advisorRises) {
-        const double standing = std::exchange(advisor->y, advisorSize.y / 2);
-        advisor->to({.time = 400ms, .y = standing, .easing = easing::outCubic});
-    }
+    // Rises from the bottom edge each time it speaks.
+    const auto advisor = addImage("images/tutorial.png", {120, advisorSize.y / 2}, advisorSize);
+    advisor->to({.time = 400ms, .y = -advisorSize.y / 2, .easing = easing::outCubic});
 }
 
 Handle<ui::Button> Speech::addButton(std::string label, Action onRelease) {

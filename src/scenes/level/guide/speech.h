@@ -14,8 +14,6 @@ struct SpeechOptions {
     std::string text;
     /// Leaves room under the text for `addButton`.
     bool hasButton = false;
-    /// Otherwise the advisor is standing there already.
-    bool advisorRises = true;
     /// A touch has ended anywhere but on a button. The speech stays until it is removed.
     Action onTouched;
 };

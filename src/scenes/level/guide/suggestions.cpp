@@ -3,6 +3,7 @@
 #include "city/model/city.h"
 #include "city/view/cityview.h"
 #include "core/gamestats.h"
+#include "core/numbers.h"
 #include "platform/display/display.h"
 #include "platform/display/scrollview.h"
 #include "platform/services/services.h"
@@ -27,11 +28,16 @@ constexpr double stripWidth = 88;
 /// The room that the strip leaves for the top bar's ring, and for the build button.
 constexpr double topMargin = 92;
 constexpr double bottomMargin = 42;
-/// The mask fades the icons out over about this much at either end.
-constexpr double fadingEnd = 22;
-constexpr double plateSide = 68;
-constexpr double rowHeight = 74;
-constexpr double pictureSide = 58;
+/// The middle of the column, and of its first icon.
+constexpr Vec2 firstIcon{50, 35};
+constexpr double iconSide = 72;
+constexpr double platePadding = 4;
+
+/// As wide as the column allows, unless that makes it too tall.
+double iconScale(const BuildingDimensions& picture) {
+    const double scale = iconSide / picture.width;
+    return picture.height * scale > iconSide ? iconSide / picture.height : scale;
+}
 
 }  // namespace
 
@@ -100,18 +106,19 @@ void Suggestions::rebuild() {
     strip->setMask(level.display.library().picture("images/assets/tutorialmask.png"),
                    {0, 0, stripWidth, height});
 
-    double bottom = fadingEnd;
+    double y = firstIcon.y;
     for (const auto& [row, record] : level.gameStats.tutorials) {
         if (record.complete || record.building.empty())
             continue;
         const auto icon = addIcon(*strip->content(), record.building);
-        icon->setPosition({stripWidth / 2, bottom + rowHeight / 2});
+        icon->setPosition({firstIcon.x, y});
         ui::whenTapped(*icon, [this, row = row] { explain(row); });
         icons[row] = icon;
-        bottom += rowHeight;
+        const BuildingDimensions picture = level.catalogue.getPngInfo(record.building);
+        y += mclamp(picture.height * iconScale(picture) + 5, 50, 200);
     }
     strip->isVisible = !icons.empty();
-    strip->setContentSize({stripWidth, bottom + fadingEnd});
+    strip->setContentSize({stripWidth, y});
     strip->scrollTo(scrolled);
 }
 
@@ -129,13 +136,15 @@ void Suggestions::slideIn() {
 /// On a plate, so that it is not taken for a building of the map behind it.
 Handle<Group> Suggestions::addIcon(Group& parent, const std::string& building) const {
     const auto icon = parent.addGroup();
-    icon->addRect({}, {plateSide, plateSide}, _uiColour3.withAlpha(0.92), 14)
-        ->setStroke(1.5, _uiColour5);
-
     const BuildingDimensions info = level.catalogue.getPngInfo(building);
     const auto picture = icon->addGroup();
-    picture->xScale = pictureSide / std::max(info.width, info.height);
+    picture->xScale = iconScale(info);
     picture->yScale = picture->xScale * _yScaleOffset;
+    const auto plate =
+        icon->addRect({}, {platePadding + iconSide, platePadding + info.height * picture->yScale},
+                      _uiColour3.withAlpha(0.92), 12);
+    plate->setStroke(1.5, _uiColour5);
+    plate->toBack();
 
     BuildingImages& images = level.cityView.images;
     if (const BuildingSpec* spec = level.catalogue.getBuilding(building); spec && spec->tile)

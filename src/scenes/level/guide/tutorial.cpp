@@ -44,18 +44,17 @@ Vec2 centreOf(const Node& button) {
     return button.localToContent({});
 }
 
-/// Darkens the screen but for a circle that closes in on the button.
-void addSpotlight(const ui::Kit& kit, Group& parent, const Node& button) {
+/// Darkens the screen but for a circle that closes in on the lower left, where the build and tools
+/// buttons stand.
+void addSpotlight(const ui::Kit& kit, Group& parent) {
+    constexpr Vec2 hole{0.1, 0.9};
     const auto dark = parent.addRect({}, {}, Colour::grey(0, 0.4));
-    dark->effect = effects::iris(1, {}, 1);
-    ui::followScreen(kit, *dark, [dark = dark.get(), &button](const Screen& screen) {
+    dark->effect = effects::iris(1, hole, 1);
+    ui::followScreen(kit, *dark, [dark = dark.get()](const Screen& screen) {
         dark->setPosition(screen.centre());
         dark->width = screen._w;
         dark->height = screen._h;
-        const Vec2 hole = centreOf(button) - Vec2{screen._originX, screen._originY};
-        dark->effect =
-            effects::iris(dark->effect.parameters[0], {hole.x / screen._w, hole.y / screen._h},
-                          screen._w / screen._h);
+        dark->effect = effects::iris(dark->effect.parameters[0], hole, screen._w / screen._h);
     });
     dark->alpha = 0;
     dark->to({.time = fadeTime, .alpha = 1});
@@ -105,7 +104,7 @@ void Tutorial::showAction(int step) {
     }
     level.hud.fadeBars(1);
 
-    addSpotlight(kit, layer, button);
+    addSpotlight(kit, layer);
     const auto bar =
         addPromptBar(kit, layer,
                      isRoadStep ? kit.translate("tap here to add transportation to your city")
@@ -118,11 +117,12 @@ void Tutorial::showAction(int step) {
 
 void Tutorial::showSpeech(int step) {
     const bool isLast = step == lastStep();
-    const bool isEntrance = step == 1 || tutorial::isActionStep(step - 1);
+    // The welcome, and the first word after each of the first three tasks.
+    const bool isEntrance = step == 1 || step - 1 == tutorial::houseStep ||
+                            step - 1 == tutorial::businessStep || step - 1 == tutorial::roadStep;
     const auto speech = layer.add<Speech>(
         level.kit, SpeechOptions{.text = level.kit.translate(tutorialSteps[step - 1]),
                                  .hasButton = isLast,
-                                 .advisorRises = isEntrance,
                                  .onTouched = [this] { advance(); }});
     if (isLast) {
         const auto rename = speech->addButton(level.kit.translate("RENAME"), [this] { advance(); });
