@@ -110,13 +110,18 @@ void OverlayResults::actOn(const result::EndMiniGame&) {
 }
 
 void OverlayResults::actOn(const result::GetMoney&) {
-    backToMap();
-    openOverlay(level, request::BuyIap{request::BuyIap::BuyWhat::Exchange});
+    exchange(request::BuyIap::BuyWhat::Exchange);
 }
 
 void OverlayResults::actOn(const result::GetGold&) {
-    backToMap();
-    openOverlay(level, request::BuyIap{request::BuyIap::BuyWhat::ExchangeGold});
+    exchange(request::BuyIap::BuyWhat::ExchangeGold);
+}
+
+/// The still goes once the trading overlay has begun to cover it.
+void OverlayResults::exchange(request::BuyIap::BuyWhat side) {
+    showBars();
+    openOverlay(level, request::BuyIap{side});
+    scope.after(50ms, [this] { removeScreenCapture(level); });
 }
 
 void OverlayResults::actOn(const result::Fixit& answer) {

@@ -2,6 +2,7 @@
 
 #include "core/overlayresult.h"
 #include "platform/time/scope.h"
+#include "scenes/overlayrequest.h"
 
 namespace varnholt {
 
@@ -43,6 +44,7 @@ private:
 
     void backToMap();
     void showBars();
+    void exchange(request::BuyIap::BuyWhat side);
 
     LevelContext& level;
     Task settling;
