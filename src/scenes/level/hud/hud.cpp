@@ -97,9 +97,9 @@ void Hud::closeHudMenus() {
     level.tutorial.showTutorialStep();
 }
 
-void Hud::fadeBars(double alpha, Millis time) {
-    uiTopButtons->fadeTo(alpha, time);
-    uiBottomButtons->fadeTo(alpha, time);
+void Hud::fadeBars(double alpha, Millis time, Millis delay) {
+    uiTopButtons->fadeTo(alpha, time, delay);
+    uiBottomButtons->fadeTo(alpha, time, delay);
 }
 
 Vec2 Hud::crossPosition() const {

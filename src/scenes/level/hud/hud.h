@@ -26,7 +26,7 @@ public:
     void showRecord();
 
     /// Fades both bars; a time of 0 sets them at once.
-    void fadeBars(double alpha, Millis time = 150ms);
+    void fadeBars(double alpha, Millis time = 150ms, Millis delay = {});
     /// Slides both bars off the screen, and leaves a cross that brings them back.
     void hideBars();
 

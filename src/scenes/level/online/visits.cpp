@@ -88,6 +88,7 @@ void Visits::arrive(const result::Map& answer) {
                     .message = kit.translate("this city could not be loaded.")});
         return;
     }
+    visitBar.remove();
     visitBar =
         level.layers.uiDisplayGroup->add<VisitBar>(level, *answer.city, [this] { goHome(); });
     startFiresInCityBeingVisited(level.city);
@@ -95,12 +96,19 @@ void Visits::arrive(const result::Map& answer) {
 }
 
 void Visits::goHome() {
+    // Out of `visitBar`, which the screens fade back in, while it fades out under the banner.
+    Handle<VisitBar> leaving = std::exchange(visitBar, {});
+    if (leaving)
+        leaving->fadeTo(0, 100ms);
     const GameStats& stats = level.gameStats;
     hideCity({.name = stats.cityName,
               .level = static_cast<double>(stats.level),
               .residential = stats.residential,
               .likes = stats.myLikes});
-    scope.after(homeDelay, [this] { getMyMap(level, std::exchange(ownMap, std::nullopt)); });
+    scope.after(homeDelay, [this, leaving]() mutable {
+        leaving.remove();
+        getMyMap(level, std::exchange(ownMap, std::nullopt));
+    });
 }
 
 void Visits::hideCity(const CityRow& next) {
@@ -108,8 +116,8 @@ void Visits::hideCity(const CityRow& next) {
     level.camera.isListening = false;
     level.camera.resetTouch();
     level.tools.hideOverlays();
-    level.hud.fadeBars(0, 100ms);
-    visitBar.remove();
+    // As the banner comes up.
+    level.hud.fadeBars(0, 100ms, 150ms);
 
     // After a failed download the map is hidden already.
     if (banner)
