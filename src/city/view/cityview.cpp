@@ -107,7 +107,7 @@ void CityView::insertIntoBuildingsGroup(const Handle<Node>& object) const {
     buildings.insert(placeByDepth(buildings, object->z), object);
 }
 
-void CityView::animateText(int x, int y, std::string text, Millis delay) {
+void CityView::animateText(double x, double y, std::string text, Millis delay) {
     if (delay > Millis::zero()) {
         city.mapScope.after(
             delay, scope.guard([this, x, y, text = std::move(text)] { animateText(x, y, text); }));

@@ -68,8 +68,8 @@ public:
     /// Moves an object among the buildings, by its `z`, below those of its own depth unless that
     /// is the top one. While no building is shown it stays where it is.
     void insertIntoBuildingsGroup(const Handle<Node>& object) const;
-    /// A text, shown as it stands, that rises from a tile and fades.
-    void animateText(int x, int y, std::string text, Millis delay = {});
+    /// A text, shown as it stands, that rises from a tile and fades. Between tiles at a fraction.
+    void animateText(double x, double y, std::string text, Millis delay = {});
 
     // All tiles at once.
     /// Stores `gameStats.buildingAlpha` and gives it to the buildings.

@@ -96,8 +96,10 @@ void Marking::store() {
     }
 
     for (const GridPoint at : marked) {
-        const int half = level.city.buildings(at).size() / 2;
-        bench.animateText({at.x - half, at.y - half}, kit.translate("added to your warehouse"));
+        // Up the building by half its side, not rounded to a whole tile.
+        const double half = level.city.buildings(at).size() / 2.0;
+        level.cityView.animateText(at.x - half, at.y - half,
+                                   kit.translate("added to your warehouse"));
     }
     const std::vector<std::string> ids = storeBuildings(level.city, marked);
     level.dataServer.logEvent("Added to warehouse (" + join(ids, ",") + ")");
