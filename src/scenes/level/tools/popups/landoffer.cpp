@@ -89,6 +89,8 @@ void LandOffer::takeArea() {
 
 void LandOffer::buy() {
     bench.hideOverlays();
+    // Short of money, the way to more is gold for money: the gold side asks for money, and is
+    // closed below level 100 in any case.
     if (!canPay)
         return openOverlay(level, request::BuyIap{request::BuyIap::BuyWhat::Exchange});
     level.gameStats.addMoney(-price);
