@@ -173,7 +173,10 @@ void Camera::checkDoubleTap(const TouchEvent& event) {
     }
     secondTapWait.cancel();
     const GridPoint tile = level.cityView.screenXYToGrid(unsquashed(event.position()));
-    lookAt({tile.x - 2, tile.y - 2}, level.cityView.zoom() < maxZoom - 0.01 ? maxZoom : minZoom);
+    const bool zoomsIn = level.cityView.zoom() < maxZoom - 0.01;
+    lookAt({tile.x - 2, tile.y - 2}, zoomsIn ? maxZoom : minZoom);
+    // Close up, the clouds would only be in the way.
+    level.cityView.layers.cloudDisplayGroup->alpha = zoomsIn ? 0 : 1;
 }
 
 /// True when the middle of the screen had left the map.

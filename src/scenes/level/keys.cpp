@@ -32,12 +32,12 @@ void Keys::onKeyEvent(const KeyEvent& event) {
     }
 
     level.camera.holdZoomKey(0);
-    // Loading and the scene's own pop-ups must not be interrupted.
-    if (held.erase(key) == 0 || !isListening || !level.gameStats.canOnFrame)
+    if (held.erase(key) == 0 || !isListening)
         return;
     if (key == "space")
         takeScreenshot(level);
-    else if (key == "escape" || key == "back")
+    // Loading and the scene's own pop-ups must not be interrupted.
+    else if ((key == "escape" || key == "back") && level.gameStats.canOnFrame)
         goBack();
 }
 

@@ -166,14 +166,14 @@ TEST_F(OnTheMap, TheEnhancedEyeToolStepsThroughItsCategories) {
     EXPECT_FALSE(stats.buildingsHidden);
 }
 
-TEST_F(OnTheMap, AScreenshotWaitsForPlayAndIsAnnouncedOnlyWhenItWasWritten) {
+TEST_F(OnTheMap, OnlyLeavingWaitsForPlayAndAScreenshotIsAnnouncedOnlyWhenItWasWritten) {
     stats.canOnFrame = false;
-    driver.run("key space");
-    EXPECT_EQ(screenshots(), 0);
+    play({"key escape", "wait 300", "hides @Quit your game?", "key space"});
+    EXPECT_EQ(screenshots(), 1);
     EXPECT_FALSE(stats.canOnFrame);
 
     stats.canOnFrame = true;
-    play({"key space", "icon more", "icon screenshot", "until screenshot saved", "wait 5000"});
+    play({"wait 1000", "icon more", "icon screenshot", "until screenshot saved", "wait 5000"});
     EXPECT_EQ(screenshots(), 2);
 
     std::filesystem::remove_all(home.path() / "pictures");
@@ -194,8 +194,12 @@ TEST_F(OnTheMap, ADesktopThatOpensNoPageIsToldOfOnceARun) {
 TEST_F(OnTheMap, WhereItIsOfferedADoubleTapZoomsInAndOut) {
     play({"tap 480 243", "tap 480 243", "expect camera.zoom == 0.9", "wait 500"});
     level.camera.zoomsOnDoubleTap = true;
-    play({"tap 480 243", "tap 480 243", "expect camera.zoom == 2", "tap 480 243", "wait 400",
-          "tap 480 243", "expect camera.zoom == 2", "tap 480 243", "expect camera.zoom == 0.45"});
+    const Group& clouds = *level.cityView.layers.cloudDisplayGroup;
+    play({"tap 480 243", "tap 480 243", "expect camera.zoom == 2"});
+    EXPECT_EQ(clouds.alpha, 0);
+    play({"tap 480 243", "wait 400", "tap 480 243", "expect camera.zoom == 2", "tap 480 243",
+          "expect camera.zoom == 0.45"});
+    EXPECT_EQ(clouds.alpha, 1);
 }
 
 TEST_F(OnTheMap, TheNewBuildingsBadgeStaysAsItIsAtLevelOneAndInTheTutorial) {
