@@ -23,15 +23,14 @@ int main(int argc, char** argv) {
 
     // A map of megabytes has pages of its own, which go back to the system as soon as it is
     // freed. By default each such free raises the size from which glibc does so, until all come
-    // from arenas that keep what they once held, up to one for each of the server's threads.
-    // Smaller uploads reuse the arenas' pages, which are not given back at each free, as they are
-    // by default, to be taken again at the next upload, but by the loop below.
+    // from arenas that keep what they once held. Smaller uploads reuse the arenas' pages, which
+    // are not given back at each free, as they are by default, to be taken again at the next
+    // upload, but by the loop below. The arenas keep their default number: four of them, shared
+    // by the answering threads, made uploads and reads wait on each other's locks.
     constexpr int ownPagesFrom = 1 << 20;
     constexpr int keptAtTheTop = 256 << 20;
-    constexpr int arenas = 4;
     mallopt(M_MMAP_THRESHOLD, ownPagesFrom);
     mallopt(M_TRIM_THRESHOLD, keptAtTheTop);
-    mallopt(M_ARENA_MAX, arenas);
 
     // Each connection takes a descriptor, and the usual soft limit is below the server's own.
     rlimit files{};
